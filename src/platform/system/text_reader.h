@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system/open_file.h"
+
+namespace lumvaro {
+
+/// Reads a file line by line. A line ends with LF, CR LF or the end of the file.
+class TextReader {
+public:
+    explicit TextReader(std::string_view path) : file_(path, OpenFile::Mode::Read) {}
+
+    /// Puts the next line, without its line end, into `line`. False when there is none left.
+    bool ReadLine(std::string& line);
+
+private:
+    OpenFile file_;
+    std::array<char, 32768> buffer_;
+    std::string_view unread_; // of `buffer_`
+};
+
+/// All lines of a plain text file. A file with a zero byte in it is not one: a `FileError`.
+std::vector<std::string> ReadTextLines(std::string_view path);
+
+} // namespace lumvaro
