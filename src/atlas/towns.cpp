@@ -49,16 +49,18 @@ void T_Towns::SelectRegion(int index) {
 }
 
 void T_Towns::SelectCountry(int index) {
-    FTowns.clear();
+    FTowns = {};
     FTimeRules.clear();
     FTownsFile.OpenSection(FCountries.at(index).key);
+
+    std::vector<std::string> towns;
     while (!FTownsFile.EndOfSection()) {
         std::string line = FTownsFile.ReadLine();
         if (line == RulesMark) break;
-        if (IsTownLine(line)) FTowns.push_back(std::move(line));
+        if (IsTownLine(line)) towns.push_back(std::move(line));
     }
+    FTowns = TextList(towns);
     while (!FTownsFile.EndOfSection()) FTimeRules.push_back(FTownsFile.ReadLine());
-    FTowns.shrink_to_fit(); // an idle session keeps the list
 }
 
 TownInfo T_Towns::GetTownInfo(std::string_view line, Instant instant) const {

@@ -6,6 +6,7 @@
 
 #include "atlas/town_line.h"
 #include "core/multi_file.h"
+#include "platform/system/text_list.h"
 
 namespace lumvaro {
 
@@ -47,7 +48,7 @@ public:
 
     void SelectCountry(int index);
     /// The town lines, in the DOS Cyrillic code page.
-    const std::vector<std::string>& Towns() const { return FTowns; }
+    const TextList& Towns() const { return FTowns; }
     /// Whether the data file ended inside the selected country.
     bool CountryCutShort() const { return FTownsFile.SectionCutShort(); }
 
@@ -63,7 +64,7 @@ private:
     TMultiFile FTownsFile;
     std::vector<TRegions> FRegions;
     std::vector<Country> FCountries;
-    std::vector<std::string> FTowns;
+    TextList FTowns;
     std::vector<std::string> FTimeRules;
 };
 

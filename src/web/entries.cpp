@@ -35,7 +35,8 @@ int ReadInteger(Form& page, const Edit& edit, int fallback) {
 double ReadTime(Form& page, const Edit& edit, const ComboBox& half_of_day) {
     double time = 0;
     if (!ReadPacked(edit, time, 12)) {
-        NoteUnreadable(page, edit, "12:00 " + half_of_day.Items.at(half_of_day.ItemIndex));
+        NoteUnreadable(page, edit,
+                       "12:00 " + std::string(half_of_day.Items.at(half_of_day.ItemIndex)));
     }
     return HourFrom12(half_of_day.ItemIndex == PmItem, time);
 }

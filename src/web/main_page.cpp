@@ -88,7 +88,7 @@ void TformMain::IWComboBox3Change() {
 
     IWComboBox4.SetItems({}); // also when the country cannot be read
     FTowns.SelectCountry(IWComboBox3.ItemIndex);
-    IWComboBox4.SetItems(ItemsOf(FTowns.Towns(), [](const std::string& line) {
+    IWComboBox4.SetItems(ItemsOf(FTowns.Towns(), [](std::string_view line) {
         return EllipsizeS(DosToWinCyr(ExtractWord(1, line, "@")), ListedTownLength);
     }));
     if (FTowns.CountryCutShort()) {

@@ -39,7 +39,7 @@ TEST(RealAtlas, HoldsEveryTownInListsThatCanBeToldApart) {
                                [](const Country& other) { return EllipsizeS(other.name, 18); }),
             1);
         std::set<std::string> shown;
-        for (const std::string& line : atlas.Towns()) {
+        for (std::string_view line : atlas.Towns()) {
             EXPECT_TRUE(ParseTownLine(line).HasCoordinates()) << line;
             EXPECT_TRUE(shown.insert(EllipsizeS(ExtractWord(1, line, "@"), 24)).second) << line;
         }
@@ -58,7 +58,7 @@ TEST(RealAtlas, KnowsTheAwkwardZones) {
     };
     std::size_t found = 0;
     ForEachCountry([&](const T_Towns& atlas, const Country& country) {
-        for (const std::string& line : atlas.Towns()) {
+        for (std::string_view line : atlas.Towns()) {
             const auto [first, last] = cases.equal_range(country.key + " " + ExtractTownName(line));
             for (auto row = first; row != last; ++row, ++found) {
                 const auto [year, month, day, zone] = row->second;
@@ -114,7 +114,7 @@ public:
     }
 };
 
-void ExpectAgreementWithLibc(const T_Towns& atlas, const std::string& line,
+void ExpectAgreementWithLibc(const T_Towns& atlas, std::string_view line,
                              std::string_view zone_name) {
     const LibcZone zone(zone_name);
     for (const std::time_t noon : zone.NoonsToCheck()) {
@@ -151,9 +151,9 @@ TEST_P(RealAtlasShare, AgreesWithTheCLibraryInEveryZone) {
             const auto words = SplitWords(rule_line, "="); // name, rules, zone
             if (words.size() != 3 || !zones.emplace(words[2]).second) continue;
             if (std::ssize(zones) % Shares != GetParam()) continue;
-            const auto town = std::ranges::find(
-                atlas.Towns(), words[0],
-                [](const std::string& line) { return ExtractWord(2, line, "@"); });
+            const auto town = std::ranges::find(atlas.Towns(), words[0], [](std::string_view line) {
+                return ExtractWord(2, line, "@");
+            });
             ASSERT_NE(town, atlas.Towns().end());
             ExpectAgreementWithLibc(atlas, *town, words[2]);
         }

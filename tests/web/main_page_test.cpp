@@ -50,7 +50,7 @@ protected:
     /// The three fields, each with its side.
     std::string Place() const {
         const auto shown = [](const Edit& edit, const ComboBox& side) {
-            return edit.Text + side.Items[side.ItemIndex];
+            return edit.Text + std::string(side.Items.at(side.ItemIndex));
         };
         return shown(page_->IWEdit1, page_->IWComboBox12) + " " +
                shown(page_->IWEdit6, page_->IWComboBox13) + " " +

@@ -99,8 +99,8 @@ std::string CheckBox::Html(bool focused) const {
                        Checked ? " checked" : "", PostOnChange, EscapeHtml(Text));
 }
 
-void ComboBox::SetItems(std::vector<std::string> items) {
-    Items = std::move(items);
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+    Items = TextList(items);
     ItemIndex = NoSelection;
 }
 
@@ -127,7 +127,7 @@ std::string ComboBox::Html(bool focused) const {
                        index == ItemIndex ? " selected" : "", EscapeHtml(text));
     };
     if (!HasSelection() && !Items.empty()) add_option(NoSelection, NoSelectionText);
-    for (int index = 0; index < std::ssize(Items); ++index) add_option(index, Items[index]);
+    for (int index = 0; index < std::ssize(Items); ++index) add_option(index, Items.at(index));
     return html + "</select>";
 }
 

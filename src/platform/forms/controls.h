@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/text_list.h"
+
 namespace lumvaro {
 
 class Form;
@@ -136,19 +138,19 @@ class ComboBox : public Control {
 public:
     static constexpr int NoSelection = -1;
 
-    ComboBox(Form& owner, const ControlProperties& properties, std::vector<std::string> items = {},
-             int item_index = NoSelection)
-        : Control(owner, properties), Items(std::move(items)), ItemIndex(item_index) {}
+    ComboBox(Form& owner, const ControlProperties& properties,
+             const std::vector<std::string>& items = {}, int item_index = NoSelection)
+        : Control(owner, properties), Items(items), ItemIndex(item_index) {}
 
     /// Replaces the items, and leaves none of them chosen.
-    void SetItems(std::vector<std::string> items);
+    void SetItems(const std::vector<std::string>& items);
     bool HasSelection() const { return ItemIndex != NoSelection; }
 
     Event Accept(std::optional<std::string_view> value) override;
     void Fire() const override;
     std::string Html(bool focused) const override;
 
-    std::vector<std::string> Items;
+    TextList Items;
     int ItemIndex;
     EventHandler OnChange;
 };
