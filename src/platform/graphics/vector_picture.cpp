@@ -1,6 +1,7 @@
 #include "platform/graphics/vector_picture.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include "platform/graphics/owned.h"
@@ -9,6 +10,18 @@
 #include "platform/system/file_cache.h"
 
 namespace lumvaro {
+namespace {
+
+/// librsvg and the libraries under it keep types, tables and threads for the life of the process,
+/// so they must stay when the module that brought them in is unloaded.
+[[gnu::constructor]] void KeepRendererLoaded() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&rsvg_handle_new_from_data), &library) != 0) {
+        dlopen(library.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+} // namespace
 
 class VectorPicture::Document {
 public:
