@@ -1,9 +1,11 @@
 // Measures the built module through the real host, and prints each figure beside its target.
 
 #include <fmt/core.h>
+#include <gif_lib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,7 +13,7 @@
 
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/site.h"
 #include "support/visitor.h"
 
@@ -44,6 +46,19 @@ void Report(std::string_view figure, const std::string& measured, std::string_vi
 double Megabytes(const Site& site, const std::string& line) {
     const std::string status = ReadFile(fmt::format("/proc/{}/status", site.Host().Id()));
     return std::stod(Between(status, line + ":", "kB")) / 1024;
+}
+
+/// The yardstick: giflib's work on the pixels and nothing else, with the bytes thrown away.
+void EncodeWithGiflib(Bitmap& picture) {
+    std::vector<GifColorType> colors(std::bit_ceil(picture.palette.Colors().size()));
+    const auto count = static_cast<int>(colors.size());
+    const ColorMapObject table = {count, GifBitSize(count), false, colors.data()};
+    GifFileType* const gif = EGifOpen(
+        nullptr, [](GifFileType*, const GifByteType*, int size) { return size; }, nullptr);
+    EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, &table);
+    EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr);
+    EGifPutLine(gif, picture.pixels.data(), picture.width * picture.height);
+    EGifCloseFile(gif, nullptr);
 }
 
 /// A different chart each time.
@@ -79,7 +94,7 @@ double MeasureCalculate(const Site& site, int size, std::string_view figure) {
     std::vector<double> giflib;
     for (int round = 0; round < 41; ++round) {
         whole.push_back(Milliseconds([&] { Calculate(visitor, size); }));
-        const Bitmap picture = DecodeGif(visitor.Picture());
+        Bitmap picture = DecodeGif(visitor.Picture());
         giflib.push_back(Milliseconds([&] { EncodeWithGiflib(picture); }));
     }
     const double ratio = Median(whole) / Median(giflib);

@@ -4,12 +4,12 @@
 product_packages=(
     g++ cmake ninja-build pkgconf
     libfmt-dev libinih-dev libcli11-dev libmicrohttpd-dev
-    librsvg2-dev libcairo2-dev libfontconfig-dev libfreetype-dev libcgif-dev
+    librsvg2-dev libcairo2-dev libfontconfig-dev libfreetype-dev libgif-dev
     fonts-liberation2 fonts-dejavu-core
     libcctz-dev tzdata libtimezonemap-data
 )
 test_build_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libgif-dev nlohmann-json3-dev libshp-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libshp-dev
 )
 browser_packages=(chromium chromium-driver)
 ci_packages=(clang-format git)

@@ -14,9 +14,4 @@ double ArcInterp(double y0, double y1, double x0, double x1, double x) {
     return ModReal(360, y0 + SignedArcDiff(y0, y1) * (x - x0) / (x1 - x0));
 }
 
-int ScaleToInt(int a, int b, double low, double high, double x) {
-    const double scaled = a + std::rint((x - low) * (static_cast<double>(b) - a) / (high - low));
-    return FitsInt(scaled) ? static_cast<int>(scaled) : a;
-}
-
 } // namespace lumvaro

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/arithmetic.h"
+
 namespace lumvaro {
 
 /// The value at `x` of the line through (x0, y0) and (x1, y1); `y0` when there is none.
@@ -12,7 +14,10 @@ double ArcInterp(double y0, double y1, double x0, double x1, double x);
 
 /// `x` carried from the range `low` to `high` onto `a` to `b` and rounded, halves to even;
 /// `a` when that has no answer.
-int ScaleToInt(int a, int b, double low, double high, double x);
+inline int ScaleToInt(int a, int b, double low, double high, double x) {
+    const double scaled = a + std::rint((x - low) * (static_cast<double>(b) - a) / (high - low));
+    return FitsInt(scaled) ? static_cast<int>(scaled) : a;
+}
 
 /// c0 + c1 x + c2 x^2 + ...
 template <std::size_t Count>

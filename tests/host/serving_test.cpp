@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/system/files.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/site.h"
 #include "support/visitor.h"
 

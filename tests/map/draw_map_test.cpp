@@ -6,7 +6,7 @@
 #include "map/fonts.h"
 #include "map/lines.h"
 #include "platform/graphics/gif.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/reference.h"
 
 namespace lumvaro {

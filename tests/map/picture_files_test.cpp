@@ -8,7 +8,7 @@
 
 #include "platform/system/error.h"
 #include "platform/system/files.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/temp_folder.h"
 
 namespace lumvaro {

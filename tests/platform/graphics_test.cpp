@@ -4,7 +4,7 @@
 #include "platform/graphics/gif.h"
 #include "platform/graphics/true_color.h"
 #include "platform/system/error.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/temp_folder.h"
 
 namespace lumvaro {

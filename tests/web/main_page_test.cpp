@@ -9,7 +9,7 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 #include "support/scrambled.h"
 #include "support/temp_folder.h"
 

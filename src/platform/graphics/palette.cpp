@@ -16,6 +16,8 @@ int SquaredDistance(Color a, Color b) {
 } // namespace
 
 std::uint8_t Palette::Exact(Color color) {
+    const auto known = std::ranges::find(colors_, color);
+    if (known != colors_.end()) return static_cast<std::uint8_t>(known - colors_.begin());
     return Find(color, 0, Capacity);
 }
 

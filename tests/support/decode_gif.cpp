@@ -1,10 +1,9 @@
-#include "support/giflib.h"
+#include "support/decode_gif.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -16,11 +15,6 @@ int Take(GifFileType* file, GifByteType* bytes, int count) {
     const std::size_t taken = rest.copy(reinterpret_cast<char*>(bytes), count);
     rest.remove_prefix(taken);
     return static_cast<int>(taken);
-}
-
-int Append(GifFileType* file, const GifByteType* bytes, int count) {
-    static_cast<std::string*>(file->UserData)->append(reinterpret_cast<const char*>(bytes), count);
-    return count;
 }
 
 } // namespace
@@ -45,25 +39,6 @@ Bitmap DecodeGif(std::string_view gif) {
     std::ranges::transform(pixels, bitmap.pixels.begin(),
                            [&](GifByteType index) { return inks[index]; });
     return bitmap;
-}
-
-std::string EncodeWithGiflib(const Bitmap& bitmap) {
-    std::vector<GifColorType> colors;
-    for (const auto [red, green, blue] : bitmap.palette.Colors())
-        colors.push_back({red, green, blue});
-    colors.resize(std::bit_ceil(std::max<std::size_t>(colors.size(), 2)));
-    const auto count = static_cast<int>(colors.size());
-    const ColorMapObject color_map = {count, GifBitSize(count), false, colors.data()};
-
-    std::string gif;
-    GifFileType* const file = EGifOpen(&gif, Append, nullptr);
-    EGifPutScreenDesc(file, bitmap.width, bitmap.height, 8, 0, &color_map);
-    EGifPutImageDesc(file, 0, 0, bitmap.width, bitmap.height, false, nullptr);
-    // It masks the pixels in place, which leaves these as they are.
-    EGifPutLine(file, const_cast<GifPixelType*>(bitmap.pixels.data()),
-                bitmap.width * bitmap.height);
-    EGifCloseFile(file, nullptr);
-    return gif;
 }
 
 } // namespace lumvaro
