@@ -71,7 +71,7 @@ std::string ListedName(const GeoTown& town, const Section& section) {
 std::string PlaceField(const GeoTown& town, const Section& section,
                        std::map<std::string, int>& shown) {
     const std::string name = ListedName(town, section);
-    const std::string place = name + " " + CoordinateWords(town);
+    std::string place = name + " " + CoordinateWords(town);
     const int number = ++shown[EllipsizeS(place, ListedTownLength)];
     if (number == 1) return place;
     const std::string suffix = fmt::format(" ({})", number);

@@ -27,6 +27,7 @@ TEST(Lunations, ANewMoonLessThanTwoHoursAheadCountsAsPrenatal) {
          {std::pair(-2.1, "19990713"), {-1.9, "19990811"}, {600, "19990811"}}) {
         EXPECT_EQ(DayOf(PrenatalLunation(new_moon + hours * CenturiesPerHour)), day) << hours;
     }
+    EXPECT_EQ(PrenatalLunation(-60).instant, -60) << "too far from 1900 for the count";
 }
 
 TEST(Eclipses, AreFoundFromBothSidesInBothHemispheres) {
