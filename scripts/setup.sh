@@ -11,7 +11,7 @@ product_packages=(
 test_build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libshp-dev
 )
-browser_packages=(chromium chromium-driver)
+browser_packages=(chromium chromium-driver chromium-sandbox)
 ci_packages=(clang-format git)
 
 # install_missing PACKAGE...
