@@ -76,7 +76,7 @@ void TMultiFile::OpenSection(std::string_view name) {
                         "it ends long before section \"" + std::string(name) + "\" does");
     }
     unread_ = std::move(lines);
-    cut_short_ = lines_read < last;
+    cut_short_ = lines_read < last || reader.EndedInMidLine();
     FCursor = first;
     FLastLine = last;
 }

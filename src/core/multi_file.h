@@ -31,7 +31,7 @@ public:
     /// The plain text of the section's next line; empty where the file has ended before it.
     std::string ReadLine();
 
-    /// Whether the open section reaches beyond the end of the file.
+    /// Whether the file ends before the open section's last line does.
     bool SectionCutShort() const { return cut_short_; }
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/random.h"
+#include "platform/system/text_reader.h"
 #include "web/entries.h"
 
 namespace lumvaro {
@@ -39,7 +40,7 @@ std::vector<std::string> ItemsOf(const auto& entries, auto text_of) {
 } // namespace
 
 TformMain::TformMain(const ModuleSettings& settings)
-    : settings_(settings), FTowns(AtlasFolder(settings.DataFolder)) {
+    : settings_(settings), FDataFolder(AtlasFolder(settings.DataFolder)), FTowns(FDataFolder) {
     IWComboBox2.OnChange = [this] { IWComboBox2Change(); };
     IWComboBox3.OnChange = [this] { IWComboBox3Change(); };
     IWComboBox4.OnChange = [this] { IWComboBox4Change(); };
@@ -54,6 +55,17 @@ void TformMain::IWAppFormCreate() {
     FMapTowns = LoadMapTowns(settings_.MapTownsFile);
     FMap.LoadFromFile(settings_.WorldMapFile);
     FMap.FBounds = WorldMapBounds;
+    WarnOfDamagedLists();
+}
+
+/// The page can still be used, so these are notices and not errors.
+void TformMain::WarnOfDamagedLists() {
+    if (FTowns.Regions().empty()) ShowNotice("The atlas lists no regions. Please type the place.");
+    for (const std::string& list :
+         {FDataFolder + std::string(AtlasIndexFile), settings_.MapTownsFile}) {
+        if (!EndsInMidLine(list)) continue;
+        ShowNotice(FileNamePart(list) + " ends in the middle of a line, so places may be missing.");
+    }
 }
 
 void TformMain::InitControls() {
@@ -68,7 +80,6 @@ void TformMain::InitControls() {
 
     IWComboBox2.SetItems(
         ItemsOf(FTowns.Regions(), [](const TRegions& region) { return region.FName; }));
-    if (IWComboBox2.Items.empty()) ShowNotice("The atlas lists no regions. Please type the place.");
 }
 
 void TformMain::IWComboBox2Change() {

@@ -25,6 +25,7 @@ public:
 private:
     void IWAppFormCreate();
     void InitControls();
+    void WarnOfDamagedLists();
 
     void IWComboBox2Change(); // region
     void IWComboBox3Change(); // country
@@ -39,6 +40,7 @@ private:
     void ShowPicture(const Bitmap& picture);
 
     const ModuleSettings& settings_;
+    std::string FDataFolder; // the one that the atlas was found in
     T_Towns FTowns;
     std::shared_ptr<const MapTowns> FMapTowns;
     TMapFile FMap;

@@ -38,6 +38,13 @@ TEST(MultiFile, ReadsSectionsInAnyOrder) {
     }
 }
 
+TEST(MultiFile, NoticesACutInsideASectionsLastLine) {
+    const TempFolder folder;
+    TMultiFile file(folder.Write("f", ScrambledFile({"K@1@2"}) + Scramble("[$half a li")));
+    file.OpenSection("K");
+    EXPECT_TRUE(file.SectionCutShort());
+}
+
 TEST(MultiFile, RefusesADamagedHead) {
     const TempFolder folder;
     EXPECT_THROW(TMultiFile(folder.Path("missing")), FileError);

@@ -1,6 +1,8 @@
 // How the real host and the built module start and stop.
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -56,6 +58,30 @@ TEST(HostLifeCycle, TheProgramsFilesSurviveARestart) {
     for (int restart = 0; restart < 2; ++restart) {
         EXPECT_THAT(run_once(SIGTERM), Pair("one\r\ntwo\r\n\r\nfour\r\nfive\r\n", "Mine.bmp\r\n"));
     }
+}
+
+TEST(HostLifeCycle, FilesAreReadInOrderAndRenamedIntoPlaceInReverse) {
+    Site site;
+    for (const char* name : {"PictureName.ini", "TZ.tz_def", "Portfolio.pdl"}) site.Write(name, "");
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watcher, site.Path().c_str(), IN_CLOSE_NOWRITE | IN_MOVED_TO);
+    site.Start();
+    site.Stop();
+
+    std::vector<std::string> steps;
+    alignas(inotify_event) char events[65536];
+    const ssize_t size = read(watcher, events, sizeof events);
+    close(watcher);
+    for (const char* next = events; next < events + size;) {
+        const auto* const event = reinterpret_cast<const inotify_event*>(next);
+        next += sizeof *event + event->len;
+        const std::string name = event->len > 0 ? event->name : "";
+        if (name.empty() || name == "output.log" || name == "lumvaro-host") continue;
+        steps.push_back((event->mask == IN_MOVED_TO ? "replace " : "read ") + name);
+    }
+    EXPECT_THAT(
+        steps, ElementsAre("read PictureName.ini", "read TZ.tz_def", "read Portfolio.pdl",
+                           "read lumvaro.ini", "replace Portfolio.pdl", "replace PictureName.ini"));
 }
 
 TEST(HostLifeCycle, AFileThatCouldNotBeReadIsLeftAlone) {

@@ -195,6 +195,16 @@ TEST_F(Page, ADamagedAtlasIsReportedAndLeavesNoStaleTowns) {
     EXPECT_THAT(page_->IWComboBox4.Items, IsEmpty());
 }
 
+TEST_F(Page, ListsThatAreCutShortAreReportedOnArrival) {
+    EXPECT_THAT(page_->Notices(), IsEmpty());
+    folder_.Write("towns.ndx", "[Euro");
+    folder_.Write("towns.twn", "Paris 48N52 2E");
+    EXPECT_THAT(TformMain(settings_).Notices(),
+                ElementsAre(StartsWith("towns.ndx"), StartsWith("towns.twn")));
+    folder_.Write("towns.ndx", "");
+    EXPECT_THAT(TformMain(settings_).Notices(), Contains(HasSubstr("no regions")));
+}
+
 TEST_F(Page, ThePrintLayoutMovesOnceAndComesBack) {
     const auto layout = [&] {
         std::map<std::string_view, int> tops;

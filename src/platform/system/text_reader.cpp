@@ -10,7 +10,10 @@ bool TextReader::ReadLine(std::string& line) {
     while ((end = unread_.find('\n')) == std::string_view::npos) {
         line += unread_;
         unread_ = {buffer_.data(), file_.Read(buffer_)};
-        if (unread_.empty()) return !line.empty();
+        if (unread_.empty()) {
+            ended_in_mid_line_ |= !line.empty();
+            return !line.empty();
+        }
     }
     line += unread_.substr(0, end);
     unread_.remove_prefix(end + 1);
@@ -28,6 +31,12 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+bool EndsInMidLine(std::string_view path) {
+    TextReader reader(path);
+    for (std::string line; reader.ReadLine(line);) continue;
+    return reader.EndedInMidLine();
 }
 
 } // namespace lumvaro

@@ -17,13 +17,20 @@ public:
     /// Puts the next line, without its line end, into `line`. False when there is none left.
     bool ReadLine(std::string& line);
 
+    /// Whether a line has been read that the end of the file broke off before its line end.
+    bool EndedInMidLine() const { return ended_in_mid_line_; }
+
 private:
     OpenFile file_;
     std::array<char, 32768> buffer_;
     std::string_view unread_; // of `buffer_`
+    bool ended_in_mid_line_ = false;
 };
 
 /// All lines of a plain text file. A file with a zero byte in it is not one: a `FileError`.
 std::vector<std::string> ReadTextLines(std::string_view path);
+
+/// Whether the last line lacks its line end, which is all that shows of a text file cut short.
+bool EndsInMidLine(std::string_view path);
 
 } // namespace lumvaro
