@@ -67,8 +67,9 @@ void Calculate(Visitor& visitor, int size) {
     const int n = count++;
     visitor.Calculate(fmt::format("IWComboBox5={}&IWEdit4={}&IWComboBox1={}&IWEdit2={}", size,
                                   1900 + n % 127, n % 12, 1 + n % 28));
-    if (visitor.Attribute("IWImageFile1", "src").empty())
+    if (visitor.Attribute("IWImageFile1", "src").empty()) {
         throw std::runtime_error("No picture: " + visitor.Alert());
+    }
 }
 
 /// Gives the maps a second. The pictures are deleted as they come, so as not to fill the disk.

@@ -104,8 +104,9 @@ std::string IndexFile(const Atlas& atlas) {
     std::string index;
     for (const auto& [region_name, region] : atlas) {
         index += fmt::format("[{}]\r\n", region_name);
-        for (const auto& [name, section] : region)
+        for (const auto& [name, section] : region) {
             index += fmt::format("{}@{}\r\n", name, section.key);
+        }
     }
     return index;
 }

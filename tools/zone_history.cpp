@@ -62,8 +62,7 @@ private:
     bool IsLocalMeanTime(const cctz::time_zone::absolute_lookup& time) const {
         // "-00" is a place that had no time of its own yet.
         const std::string_view name = time.abbr;
-        // A place that kept the date of the other side of the date line was a day from its mean
-        // time.
+        // A place that kept the date of the other side of the date line needs a fixed zone.
         const bool a_day_off = std::abs(time.offset / 3600.0 - longitude_ / 15) > 12;
         return name == "-00" || (name == "LMT" && !a_day_off);
     }
@@ -94,8 +93,9 @@ std::string CurrentZoneName(const GeoTown& town) {
 
 std::string ZoneRulesText(const std::string& zone_name, double longitude) {
     cctz::time_zone zone;
-    if (!cctz::load_time_zone(zone_name, &zone))
+    if (!cctz::load_time_zone(zone_name, &zone)) {
         throw Error("tzdata has no zone " + zone_name + ".");
+    }
 
     RuleWriter writer(longitude);
     Moment moment = zone.lookup(cctz::civil_second(1600)).pre;

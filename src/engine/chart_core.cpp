@@ -158,8 +158,9 @@ private:
 
     void ComputeParts() {
         if (needed_[ptFortune]) chart_.Lon[ptFortune] = PartLongitude(ptSun, ptMoon);
-        if (needed_[ptPartMarsSaturn])
+        if (needed_[ptPartMarsSaturn]) {
             chart_.Lon[ptPartMarsSaturn] = PartLongitude(ptSaturn, ptMars);
+        }
     }
 
     void ComputeSinglePoints() {

@@ -33,8 +33,7 @@ public:
           sun_radius_(SunRadiusAtOneAu / sun_.distance),
           moon_radius_(MoonRadiusAtOneAu / moon_.distance) {}
 
-    /// Between their centres as seen from `place`, 0 to 90. The Sun's parallax is too small to
-    /// count.
+    /// Between their centres as seen from `place`, 0 to 90. The Sun's parallax is left out.
     double Separation(const Place& place) const {
         const Ecliptic moon = TopocentricCorrection(moon_, place, instant_);
         const double cosine =

@@ -100,8 +100,9 @@ GeocentricState GeocentricPosition(double t, const Polar& body, const Polar& sun
     const double distance = std::sqrt(Dot(position, position));
     const double light_time = LightDaysPerAu * distance;
     if (reduction == Reduction::LightTime) position = position + -light_time * of_body.velocity;
-    if (reduction == Reduction::LightTimeAndAberration)
+    if (reduction == Reduction::LightTimeAndAberration) {
         position = position + -light_time * velocity;
+    }
     return {of_body.position, of_sun.position, position, distance, velocity};
 }
 

@@ -37,8 +37,9 @@ struct Sky {
 /// From `cusp_of(house)` for every house.
 Cusps EachHouse(auto cusp_of) {
     Cusps cusps{};
-    for (int house = 1; house <= HouseCount; ++house)
+    for (int house = 1; house <= HouseCount; ++house) {
         cusps[house - 1] = ModReal(360, cusp_of(house));
+    }
     return cusps;
 }
 

@@ -37,8 +37,7 @@ double AscendantForPlace(Instant instant, const Place& place);
 /// The Ascendant at the equator.
 double EastPoint(Instant instant, double longitude);
 
-/// Where the ecliptic crosses the prime vertical. Inside the tropics it can be the eastern
-/// crossing.
+/// Where the ecliptic crosses the prime vertical. Inside the tropics it can lie in the east.
 double Vertex(Instant instant, const Place& place);
 
 bool HousesDefined(const TChartRec& chart);

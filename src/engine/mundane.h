@@ -1,6 +1,5 @@
 // A body's mundane position is its place on the circle of the topocentric houses, in degrees:
-// 0 on the eastern horizon, 90 on the lower meridian, 180 in the west and 270 on the upper
-// meridian.
+// 0 on the eastern horizon, 90 on the lower meridian, 180 in the west and 270 on the upper one.
 #pragma once
 
 #include "engine/birth.h"

@@ -41,8 +41,9 @@ std::string HeaderOf(MHD_Connection* connection, const char* name) {
 /// Adds the status and headers of `head` to `response`, and hands that over.
 MHD_Result Queue(MHD_Connection* connection, const HttpResponse& head, MHD_Response* response) {
     if (response == nullptr) return MHD_NO;
-    for (const auto& [name, value] : head.headers)
+    for (const auto& [name, value] : head.headers) {
         MHD_add_response_header(response, name.c_str(), value.c_str());
+    }
     const MHD_Result result = MHD_queue_response(connection, head.status, response);
     MHD_destroy_response(response);
     return result;
@@ -168,8 +169,9 @@ private:
 
     MHD_Result Dispatch(MHD_Connection* connection, Exchange& exchange) {
         if (stopping_) return Send(connection, PlainResponse(503, "The server is stopping."));
-        if (exchange.too_large)
+        if (exchange.too_large) {
             return Send(connection, PlainResponse(413, "The request is too large."));
+        }
 
         const HttpRequest& request = exchange.request;
         if (request.method == MHD_HTTP_METHOD_GET || request.method == MHD_HTTP_METHOD_HEAD) {
@@ -202,10 +204,12 @@ private:
         Loop& loop = *static_cast<Loop*>(context);
         try {
             Exchange& exchange = loop.exchanges_.at(connection);
-            if (exchange.stage == Stage::Waiting)
+            if (exchange.stage == Stage::Waiting) {
                 return loop.Begin(connection, exchange, method, path);
-            if (exchange.stage == Stage::Sending)
+            }
+            if (exchange.stage == Stage::Sending) {
                 return Send(connection, std::move(exchange.response));
+            }
             if (*byte_count == 0) return loop.Dispatch(connection, exchange);
             Receive(exchange, {bytes, std::exchange(*byte_count, 0)});
             return MHD_YES;

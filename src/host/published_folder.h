@@ -14,8 +14,7 @@ struct PublishedFile {
     std::uint64_t size;
 };
 
-/// The GIF files of one folder, under the path of a URL. Nothing else in it or outside it can be
-/// had.
+/// The GIF files of one folder, under the path of a URL. Nothing else can be had.
 class PublishedFolder {
 public:
     /// Both end with "/". Of `url` only the path counts, and it can be given alone.

@@ -163,8 +163,9 @@ void DrawMeridianLineWithLatitude(MapSheet& sheet, const Ecliptic& position, Ins
     const Projection& projection = sheet.projection;
     const int x = projection.Column(ZenithPlace(position, instant).longitude);
     const Point ends[] = {{x, projection.rect.bottom}, {x, projection.rect.top}};
-    if (projection.IsOnPicture(ends[0]))
+    if (projection.IsOnPicture(ends[0])) {
         sheet.canvas.Polyline(ends, {BodyColor(body), MapLineWidth});
+    }
     const Direction toward_middle = {0, style.label_fraction > 0.5 ? 1.0 : -1.0};
     PlaceBadge(sheet, {x, projection.RowAtHeight(style.label_fraction)}, toward_middle,
                BadgeOf(body, style));

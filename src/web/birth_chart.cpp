@@ -9,8 +9,7 @@
 namespace lumvaro {
 namespace {
 
-/// The engine's settings are process-wide, so this is held from writing them until the chart is
-/// done.
+/// The engine's settings are process-wide, so this is held from writing them to the chart's end.
 std::mutex ChartLock;
 
 bool TryCompute(TChartRec& chart) {

@@ -115,8 +115,9 @@ TEST_F(HostServing, BadRequestsAreRefused) {
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n186a0\r\n" + large + "\r\n0\r\n\r\n",
          413},
     };
-    for (const auto& [request, status] : cases)
+    for (const auto& [request, status] : cases) {
         EXPECT_EQ(StatusOf(request), status) << request.substr(0, 70);
+    }
 }
 
 TEST_F(HostServing, APictureThatCannotBeWrittenIsAnErrorThatTheSessionSurvives) {

@@ -85,8 +85,9 @@ TEST(Picture, CoastsLieAtTheirCoordinates) {
         EXPECT_TRUE(HasColorNear(picture, PixelOf(latitude, longitude), sea, 3)) << name;
         EXPECT_TRUE(HasColorNear(picture, PixelOf(latitude, longitude), land, 3)) << name;
     }
-    for (int x = 0; x < 12; ++x)
+    for (int x = 0; x < 12; ++x) {
         EXPECT_EQ(picture.ColorAt({x, Height - 1}), land) << "no seam at the date line";
+    }
 }
 
 class Badges : public Test {

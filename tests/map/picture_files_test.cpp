@@ -26,8 +26,9 @@ TEST(PictureFiles, ConcurrentCallersNeverShareANameEvenWhenTheDaysNumbersRunOut)
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&] {
-                for (int i = 0; i < 2300; ++i)
+                for (int i = 0; i < 2300; ++i) {
                     MakeUniqueFileName(folder.Path(), "lumvaro_", ".gif");
+                }
             });
         }
     }
@@ -36,8 +37,9 @@ TEST(PictureFiles, ConcurrentCallersNeverShareANameEvenWhenTheDaysNumbersRunOut)
 
 TEST(PictureFiles, TheExtensionBecomesGif) {
     const TempFolder folder;
-    for (const char* name : {"a.bmp", "b.gif", "c"})
+    for (const char* name : {"a.bmp", "b.gif", "c"}) {
         SaveBitmapAsGif(Bitmap(3, 2, Red), folder.Path(name));
+    }
     EXPECT_THAT(folder.List(), ElementsAre("a.gif", "b.gif", "c.gif"));
     EXPECT_EQ(DecodeGif(ReadFile(folder.Path("c.gif"))).ColorAt({2, 1}), Red);
 }

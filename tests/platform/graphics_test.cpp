@@ -63,8 +63,9 @@ TEST(Gif, NamedColoursStayExactOverAPictureOfManyColours) {
     Bitmap bitmap = ReduceColors(rainbow, Side, Side);
     Canvas canvas(bitmap);
     const Font font({"Arial", "Liberation Sans"}, 9, FontStyle::Regular);
-    for (int y = 0; y < Side; y += 10)
+    for (int y = 0; y < Side; y += 10) {
         canvas.TextOut({0, y}, "Smoothed over many shades", font, Red);
+    }
     const auto named = [](int x) { return Color{static_cast<std::uint8_t>(x), 144, 255}; };
     for (int x = 0; x < 20; ++x) canvas.FillRect({x, 0, x + 1, 1}, named(x));
 

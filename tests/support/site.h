@@ -9,8 +9,7 @@
 
 namespace lumvaro {
 
-/// An installation in a folder of its own: the built host, module and data, and the shipped
-/// settings.
+/// An installation of its own: the built host, module and data, and the shipped settings.
 class Site : public TempFolder {
 public:
     explicit Site(const std::string& host_program = "lumvaro-host");

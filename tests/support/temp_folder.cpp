@@ -26,8 +26,9 @@ std::string TempFolder::Write(std::string_view name, std::string_view content) c
 
 std::vector<std::string> TempFolder::List(std::string_view name) const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Path(name)))
+    for (const auto& entry : fs::directory_iterator(Path(name))) {
         names.push_back(entry.path().filename());
+    }
     std::ranges::sort(names);
     return names;
 }

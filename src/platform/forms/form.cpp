@@ -28,8 +28,9 @@ void Form::Post(const FormPost& post) {
 }
 
 void Form::ShowNotice(std::string message) {
-    if (std::ranges::find(notices_, message) == notices_.end())
+    if (std::ranges::find(notices_, message) == notices_.end()) {
         notices_.push_back(std::move(message));
+    }
 }
 
 } // namespace lumvaro

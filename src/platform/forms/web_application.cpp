@@ -35,8 +35,9 @@ WebResponse WebApplication::Serve(const WebRequest& request) {
 
     std::optional<FormPost> post;
     if (request.method == "POST") {
-        if (!request.content_type.starts_with(FormContentType))
+        if (!request.content_type.starts_with(FormContentType)) {
             return Refusal(415, "Only a form can be posted.");
+        }
         post = ParseFormPost(request.body);
         if (!post) return Refusal(400, "The posted form is malformed.");
     } else if (request.method != "GET" && request.method != "HEAD") {
@@ -55,13 +56,15 @@ WebResponse WebApplication::StartSession(bool after_lost_post) {
     } catch (const std::exception& error) {
         return Refusal(500, "The page cannot be shown. " + Report(error));
     }
-    if (after_lost_post)
+    if (after_lost_post) {
         page->ShowNotice("Your session had ended, so the page has started afresh.");
+    }
 
     // Nobody else knows the session's id yet, so its page needs no lock.
     const std::shared_ptr<Session> session = sessions_.Open(std::move(page));
-    if (!session)
+    if (!session) {
         return Refusal(503, "There are too many visitors just now. Please try again later.");
+    }
     return Render(*session);
 }
 

@@ -109,8 +109,9 @@ void Canvas::StretchDraw(const Rect& rect, const VectorPicture& picture) {
 void Canvas::Fill(const Rect& rect, std::uint8_t ink) {
     const Rect visible = Clip(rect);
     for (int y = visible.top; y < visible.bottom; ++y) {
-        for (int x = visible.left; x < visible.right; ++x)
+        for (int x = visible.left; x < visible.right; ++x) {
             bitmap_.pixels[bitmap_.Offset({x, y})] = ink;
+        }
     }
 }
 

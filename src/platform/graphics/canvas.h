@@ -28,8 +28,7 @@ public:
     /// Leaves out the right and bottom edges.
     void FillRect(const Rect& rect, Color color);
 
-    /// Fills the ellipse in `rect`, less its right and bottom edges, and gives it a rim of one
-    /// pixel.
+    /// Fills the ellipse in `rect`, less its right and bottom edges, with a rim of one pixel.
     void Ellipse(const Rect& rect, Color fill, Color outline);
 
     /// Writes Windows-1251 text over what is there.

@@ -27,21 +27,21 @@ int Append(GifFileType* encoder, const GifByteType* bytes, int count) noexcept {
 
 bool PutPicture(GifFileType* encoder, const Bitmap& bitmap) {
     std::vector<GifColorType> colors;
-    for (const auto [red, green, blue] : bitmap.palette.Colors())
+    for (const auto [red, green, blue] : bitmap.palette.Colors()) {
         colors.push_back({red, green, blue});
+    }
     colors.resize(std::max<std::size_t>(std::bit_ceil(colors.size()), 2)); // 2, 4, 8 and so on
     const auto count = static_cast<int>(colors.size());
     const ColorMapObject table = {count, GifBitSize(count), false, colors.data()};
-    if (EGifPutScreenDesc(encoder, bitmap.width, bitmap.height, BitsPerChannel, 0, &table) !=
-            GIF_OK ||
-        EGifPutImageDesc(encoder, 0, 0, bitmap.width, bitmap.height, false, nullptr) != GIF_OK) {
+    if (!EGifPutScreenDesc(encoder, bitmap.width, bitmap.height, BitsPerChannel, 0, &table) ||
+        !EGifPutImageDesc(encoder, 0, 0, bitmap.width, bitmap.height, false, nullptr)) {
         return false;
     }
 
     std::vector<GifPixelType> row(bitmap.width); // a copy, as the encoder writes to it
     for (int y = 0; y < bitmap.height; ++y) {
         std::copy_n(&bitmap.pixels[bitmap.Offset({0, y})], row.size(), row.data());
-        if (EGifPutLine(encoder, row.data(), bitmap.width) != GIF_OK) return false;
+        if (!EGifPutLine(encoder, row.data(), bitmap.width)) return false;
     }
     return true;
 }
