@@ -24,7 +24,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
     if (id_ < 0) throw std::runtime_error("Cannot start " + command[0]);
     if (id_ == 0) {
         setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGKILL); // a test that crashes leaves nothing running
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // the program ends with a test that crashes
         const int output = open(output_file_.c_str(), O_WRONLY | O_APPEND);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
