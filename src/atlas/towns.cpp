@@ -28,7 +28,9 @@ T_Towns::T_Towns(std::string_view data_folder)
 }
 
 void T_Towns::LoadIndex() {
-    for (std::string& line : ReadTextLines(FDataDir + std::string(AtlasIndexFile))) {
+    TextFile index = ReadTextFile(FDataDir + std::string(AtlasIndexFile));
+    index_cut_short_ = index.ends_in_mid_line;
+    for (std::string& line : index.lines) {
         // Index files that others have made may rely on this.
         if (Contains(line, "EUROPE")) line = "Albania";
 

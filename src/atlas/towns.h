@@ -42,6 +42,8 @@ public:
     explicit T_Towns(std::string_view data_folder);
 
     const std::vector<TRegions>& Regions() const { return FRegions; }
+    /// Whether the index file ended in the middle of a line.
+    bool IndexCutShort() const { return index_cut_short_; }
 
     void SelectRegion(int index);
     const std::vector<Country>& Countries() const { return FCountries; }
@@ -63,6 +65,7 @@ private:
     std::string FDataDir;
     TMultiFile FTownsFile;
     std::vector<TRegions> FRegions;
+    bool index_cut_short_ = false;
     std::vector<Country> FCountries;
     TextList FTowns;
     std::vector<std::string> FTimeRules;

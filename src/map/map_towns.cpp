@@ -39,12 +39,14 @@ TTownKind ReadKind(std::string_view word) {
     return kind == "SM" ? tnSmall : tnOrdinary;
 }
 
-std::shared_ptr<MapTowns> ReadMapTowns(const std::string& file_name) {
-    auto towns = std::make_shared<MapTowns>();
-    for (const std::string_view line : ReadTextLines(file_name)) {
-        if (!line.empty()) towns->emplace_back(line.substr(0, MaxShortText));
+std::shared_ptr<MapTownList> ReadMapTowns(const std::string& file_name) {
+    const TextFile file = ReadTextFile(file_name);
+    auto list = std::make_shared<MapTownList>();
+    list->cut_short = file.ends_in_mid_line;
+    for (const std::string_view line : file.lines) {
+        if (!line.empty()) list->towns.emplace_back(line.substr(0, MaxShortText));
     }
-    return towns;
+    return list;
 }
 
 void DrawMarker(Canvas& canvas, Point at, TTownKind kind, bool large) {
@@ -96,8 +98,8 @@ TTown::TTown(std::string_view line) {
     FKind = ReadKind(word(4));
 }
 
-std::shared_ptr<const MapTowns> LoadMapTowns(const std::string& file_name) {
-    static FileCache<MapTowns> cache;
+std::shared_ptr<const MapTownList> LoadMapTowns(const std::string& file_name) {
+    static FileCache<MapTownList> cache;
     return cache.Get(file_name, ReadMapTowns);
 }
 

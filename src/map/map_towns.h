@@ -27,9 +27,14 @@ struct TTown {
 
 using MapTowns = std::vector<TTown>;
 
+struct MapTownList {
+    MapTowns towns;
+    bool cut_short = false; // the file ended in the middle of a line
+};
+
 /// The towns of a list file in its order, shared by all callers until the file changes.
 /// A file that cannot be read is a `FileError`.
-std::shared_ptr<const MapTowns> LoadMapTowns(const std::string& file_name);
+std::shared_ptr<const MapTownList> LoadMapTowns(const std::string& file_name);
 
 /// Marks the towns and, on a picture that is wide enough, names them.
 void DrawMapTowns(Canvas& canvas, const Projection& projection, const MapTowns& towns);

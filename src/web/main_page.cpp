@@ -11,7 +11,6 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/random.h"
-#include "platform/system/text_reader.h"
 #include "web/entries.h"
 
 namespace lumvaro {
@@ -61,11 +60,11 @@ void TformMain::IWAppFormCreate() {
 /// The page can still be used, so these are notices and not errors.
 void TformMain::WarnOfDamagedLists() {
     if (FTowns.Regions().empty()) ShowNotice("The atlas lists no regions. Please type the place.");
-    for (const std::string& list :
-         {FDataFolder + std::string(AtlasIndexFile), settings_.MapTownsFile}) {
-        if (!EndsInMidLine(list)) continue;
-        ShowNotice(FileNamePart(list) + " ends in the middle of a line, so places may be missing.");
-    }
+    const auto note_cut = [this](std::string_view file) {
+        ShowNotice(FileNamePart(file) + " ends in the middle of a line, so places may be missing.");
+    };
+    if (FTowns.IndexCutShort()) note_cut(AtlasIndexFile);
+    if (FMapTowns->cut_short) note_cut(settings_.MapTownsFile);
 }
 
 void TformMain::InitControls() {
@@ -189,7 +188,7 @@ Bitmap TformMain::DrawPicture() const {
     const int width = PictureWidths.at(IWComboBox5.ItemIndex);
     Bitmap picture(width, width / 2, White);
     Canvas canvas(picture);
-    DrawMap(canvas, {0, 0, picture.width - 1, picture.height - 1}, FMap, *FMapTowns, FChart,
+    DrawMap(canvas, {0, 0, picture.width - 1, picture.height - 1}, FMap, FMapTowns->towns, FChart,
             IWComboBox6.ItemIndex == RiseSetItem);
     return picture;
 }

@@ -42,7 +42,7 @@ private:
     const ModuleSettings& settings_;
     std::string FDataFolder; // the one that the atlas was found in
     T_Towns FTowns;
-    std::shared_ptr<const MapTowns> FMapTowns;
+    std::shared_ptr<const MapTownList> FMapTowns;
     TMapFile FMap;
     TChartRec FChart;
 };

@@ -40,7 +40,7 @@ Bitmap PictureOf(const TBirthRec& birth, bool rise_set_mode) {
     Bitmap picture(Width, Height, White);
     Canvas canvas(picture);
     DrawMap(canvas, {0, 0, Width - 1, Height - 1}, WorldMap(),
-            *LoadMapTowns(DATA_FOLDER "AtlasT.twn"), ChartOf(birth), rise_set_mode);
+            LoadMapTowns(DATA_FOLDER "AtlasT.twn")->towns, ChartOf(birth), rise_set_mode);
     return DecodeGif(EncodeGif(picture));
 }
 

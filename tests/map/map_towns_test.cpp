@@ -40,9 +40,9 @@ TEST(MapTowns, Lines) {
     const TempFolder folder;
     std::string list;
     for (const auto& row : cases) list += std::string(std::get<0>(row)) + "\r\n\n";
-    const auto towns = LoadMapTowns(folder.Write("list", list));
-    ASSERT_EQ(towns->size(), std::size(cases));
-    for (auto town = towns->begin(); const auto& [line, name, latitude, longitude, kind] : cases) {
+    const MapTowns towns = LoadMapTowns(folder.Write("list", list))->towns;
+    ASSERT_EQ(towns.size(), std::size(cases));
+    for (auto town = towns.begin(); const auto& [line, name, latitude, longitude, kind] : cases) {
         EXPECT_THAT(*town++, FieldsAre(name, DoubleEq(latitude), DoubleEq(longitude), kind))
             << line;
     }
@@ -62,7 +62,8 @@ TEST(MapTowns, NoNameOfTheRealListIsMovedCoveredOrCut) {
     const Projection projection = {{0, 0, 3599, 1799}, WorldMapBounds};
     std::vector<Rect> labels;
     std::set<TTownKind> kinds;
-    for (const TTown& town : *LoadMapTowns(DATA_FOLDER "AtlasT.twn")) {
+    const auto list = LoadMapTowns(DATA_FOLDER "AtlasT.twn");
+    for (const TTown& town : list->towns) {
         if (town.FKind == tnComment) continue;
         kinds.insert(town.FKind);
         const Font& font = town.FKind == tnCapital ? Arial<9>() : Arial<8, FontStyle::Italic>();

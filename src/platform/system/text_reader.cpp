@@ -1,5 +1,7 @@
 #include "platform/system/text_reader.h"
 
+#include <utility>
+
 #include "platform/system/error.h"
 
 namespace lumvaro {
@@ -21,7 +23,7 @@ bool TextReader::ReadLine(std::string& line) {
     return true;
 }
 
-std::vector<std::string> ReadTextLines(std::string_view path) {
+TextFile ReadTextFile(std::string_view path) {
     TextReader reader(path);
     std::vector<std::string> lines;
     for (std::string line; reader.ReadLine(line);) {
@@ -30,13 +32,7 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
         }
         lines.push_back(line);
     }
-    return lines;
-}
-
-bool EndsInMidLine(std::string_view path) {
-    TextReader reader(path);
-    for (std::string line; reader.ReadLine(line);) continue;
-    return reader.EndedInMidLine();
+    return {std::move(lines), reader.EndedInMidLine()};
 }
 
 } // namespace lumvaro

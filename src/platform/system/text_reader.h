@@ -27,10 +27,16 @@ private:
     bool ended_in_mid_line_ = false;
 };
 
-/// All lines of a plain text file. A file with a zero byte in it is not one: a `FileError`.
-std::vector<std::string> ReadTextLines(std::string_view path);
+struct TextFile {
+    std::vector<std::string> lines;
+    bool ends_in_mid_line; // which is all that shows of a text file cut short
+};
 
-/// Whether the last line lacks its line end, which is all that shows of a text file cut short.
-bool EndsInMidLine(std::string_view path);
+/// A plain text file. A file with a zero byte in it is not one: a `FileError`.
+TextFile ReadTextFile(std::string_view path);
+
+inline std::vector<std::string> ReadTextLines(std::string_view path) {
+    return ReadTextFile(path).lines;
+}
 
 } // namespace lumvaro
