@@ -16,8 +16,6 @@ int SquaredDistance(Color a, Color b) {
 } // namespace
 
 std::uint8_t Palette::Exact(Color color) {
-    const auto known = std::ranges::find(colors_, color);
-    if (known != colors_.end()) return static_cast<std::uint8_t>(known - colors_.begin());
     return Find(color, 0, Capacity);
 }
 
@@ -32,6 +30,8 @@ std::uint8_t Palette::Nearest(Color color) const {
 }
 
 std::uint8_t Palette::Find(Color color, int tolerance, std::size_t capacity) {
+    const auto known = std::ranges::find(colors_, color);
+    if (known != colors_.end()) return static_cast<std::uint8_t>(known - colors_.begin());
     if (!colors_.empty()) {
         const std::uint8_t nearest = Nearest(color);
         const bool near_enough = SquaredDistance(colors_[nearest], color) <= tolerance * tolerance;
