@@ -69,12 +69,12 @@ std::string Edit::Html(bool focused) const {
                        Attribute("value", Text), StyleAttribute(Sizing::Exact));
 }
 
-Control::Event Button::Accept(std::optional<std::string_view> value) {
-    return value ? Event::Pressed : Event::None;
+void ClickControl::Fire() const {
+    if (OnClick) OnClick();
 }
 
-void Button::Fire() const {
-    if (OnClick) OnClick();
+Control::Event Button::Accept(std::optional<std::string_view> value) {
+    return value ? Event::Pressed : Event::None;
 }
 
 std::string Button::Html(bool focused) const {
@@ -87,10 +87,6 @@ Control::Event CheckBox::Accept(std::optional<std::string_view> value) {
     if (Checked == value.has_value()) return Event::None;
     Checked = !Checked;
     return Event::Changed;
-}
-
-void CheckBox::Fire() const {
-    if (OnClick) OnClick();
 }
 
 std::string CheckBox::Html(bool focused) const {

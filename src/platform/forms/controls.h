@@ -111,26 +111,29 @@ public:
     std::string Html(bool focused) const override;
 };
 
-class Button : public TextControl {
+class ClickControl : public TextControl {
 public:
     using TextControl::TextControl;
-    Event Accept(std::optional<std::string_view> value) override;
     void Fire() const override;
-    std::string Html(bool focused) const override;
 
     EventHandler OnClick;
 };
 
-/// Posts the page as soon as it is clicked.
-class CheckBox : public TextControl {
+class Button : public ClickControl {
 public:
-    using TextControl::TextControl;
+    using ClickControl::ClickControl;
     Event Accept(std::optional<std::string_view> value) override;
-    void Fire() const override;
+    std::string Html(bool focused) const override;
+};
+
+/// Posts the page as soon as it is clicked.
+class CheckBox : public ClickControl {
+public:
+    using ClickControl::ClickControl;
+    Event Accept(std::optional<std::string_view> value) override;
     std::string Html(bool focused) const override;
 
     bool Checked = false;
-    EventHandler OnClick;
 };
 
 /// With an `OnChange` handler, posts the page as soon as it changes.
