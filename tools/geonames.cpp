@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/arithmetic.h"
+#include "core/text.h"
 #include "platform/system/text_reader.h"
 
 namespace lumvaro {
@@ -33,8 +34,7 @@ std::vector<Row> ReadTable(const std::string& path) {
 std::map<std::string, std::string> LookUp(const std::vector<Row>& table, int column) {
     std::map<std::string, std::string> values;
     for (const Row& row : table) {
-        const std::string& value = row.at(column);
-        values[row.at(0)] = value.substr(0, value.find_last_not_of(' ') + 1);
+        values[row.at(0)] = TrimTrailingBlanks(row.at(column));
     }
     return values;
 }
