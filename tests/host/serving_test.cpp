@@ -144,8 +144,8 @@ TEST_F(HostServing, ADataFileThatIsMissingOrGarbageGivesAnErrorPageUntilItIsBack
         DiscardFile(path);
         EXPECT_THAT(Visitor(site_.Port()).Page(), error_page);
         EXPECT_THAT(site_.Host().Output(), HasSubstr(name + ":"));
-        if (name !=
-            "towns.nd") { // scrambled text can be any bytes: it fails when a country is picked
+        // Scrambled text can be any bytes, so that file fails only when a country is picked.
+        if (name != "towns.nd") {
             WriteFile(path, std::string("\x89\0\xFFgarbage", 10));
             EXPECT_THAT(Visitor(site_.Port()).Page(), error_page);
         }
