@@ -94,6 +94,18 @@ TEST(HostLifeCycle, AFileThatCouldNotBeReadIsLeftAlone) {
     for (const std::string& name : names) EXPECT_TRUE(fs::is_symlink(site.Path(name))) << name;
 }
 
+TEST(HostLifeCycle, AReadOnlyFileIsLeftAloneAndALinkIsWrittenThrough) {
+    Site site;
+    fs::permissions(site.Write("Portfolio.pdl", "kept\n"), fs::perms::owner_read);
+    site.Write("data/name", "Mine.bmp\n");
+    fs::create_symlink("data/name", site.Path("PictureName.ini"));
+    site.Start();
+    EXPECT_EQ(site.Stop(), 0);
+    EXPECT_EQ(ReadFile(site.Path("Portfolio.pdl")), "kept\n");
+    EXPECT_TRUE(fs::is_symlink(site.Path("PictureName.ini")));
+    EXPECT_EQ(ReadFile(site.Path("data/name")), "Mine.bmp\r\n");
+}
+
 TEST(HostLifeCycle, AStopLetsARunningRequestFinish) {
     Site site;
     site.Start();

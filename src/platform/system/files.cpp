@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/system/error.h"
 #include "platform/system/open_file.h"
@@ -19,6 +20,20 @@ void Store(std::string_view path, std::string_view content, OpenFile::Mode mode)
     OpenFile file(path, mode);
     file.Write(content);
     file.Close();
+}
+
+/// The native path of the file that `path` leads to; `path` itself when there is none.
+std::string ThroughLinks(std::string_view path) {
+    const std::string native = NativePath(path);
+    std::error_code missing;
+    const std::string target = std::filesystem::canonical(native, missing);
+    return missing ? native : target;
+}
+
+/// The mode is asked too, as root may write to anything.
+bool IsReadOnly(const std::string& native, const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           access(native.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -53,12 +68,15 @@ void AppendToFile(std::string_view path, std::string_view content) {
 }
 
 void ReplaceFile(std::string_view path, std::string_view content) {
-    const std::string target = NativePath(path);
+    const std::string target = ThroughLinks(path);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && IsReadOnly(target, old)) throw FileError("replace", path, EACCES);
+
     const std::string draft = target + "." + std::to_string(getpid()) + ".new";
     try {
         OpenFile file(draft, OpenFile::Mode::Overwrite);
-        // A private file stays private.
-        if (struct stat old{}; stat(target.c_str(), &old) == 0) chmod(draft.c_str(), old.st_mode);
+        if (exists) chmod(draft.c_str(), old.st_mode); // a private file stays private
         file.Write(content);
         file.Sync();
         file.Close();

@@ -28,7 +28,8 @@ std::string ReadFile(std::string_view path);
 void WriteFile(std::string_view path, std::string_view content);
 
 /// Creates or replaces the file by renaming a complete one, so that whatever happens, a crash
-/// included, it holds either its old content or the new.
+/// included, it holds either its old content or the new. A link is followed, and a file that is
+/// read-only is refused.
 void ReplaceFile(std::string_view path, std::string_view content);
 
 void AppendToFile(std::string_view path, std::string_view content);
