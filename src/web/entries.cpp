@@ -7,6 +7,7 @@
 #include "core/clock12.h"
 #include "core/number_reading.h"
 #include "core/text.h"
+#include "platform/system/utf8.h"
 
 namespace lumvaro {
 namespace {
@@ -63,8 +64,9 @@ void ShowCoordinate(Edit& edit, ComboBox& side, double packed) {
 }
 
 std::string Cite(const Edit& edit) {
-    constexpr int MaxQuoted = 40;
-    return std::string(edit.Title) + ": \"" + EllipsizeS(edit.Text, MaxQuoted) + "\"";
+    constexpr std::size_t MaxQuoted = 40;
+    const std::string quoted = FirstCharacters(edit.Text, MaxQuoted);
+    return std::string(edit.Title) + ": \"" + quoted + (quoted == edit.Text ? "\"" : "..\"");
 }
 
 } // namespace lumvaro

@@ -8,6 +8,7 @@
 #include "map/draw_map.h"
 #include "map/picture_files.h"
 #include "platform/system/clock.h"
+#include "platform/system/code_page.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/random.h"
@@ -28,11 +29,11 @@ std::string AtlasFolder(const std::string& data_folder) {
     return FileExists(data_folder + std::string(AtlasDataFile)) ? data_folder : "";
 }
 
-/// The list items that `text_of` makes of `entries`.
+/// The list items for the atlas's `entries`, whose Windows-1251 names `text_of` gives.
 std::vector<std::string> ItemsOf(const auto& entries, auto text_of) {
     std::vector<std::string> items;
     items.reserve(entries.size());
-    for (const auto& entry : entries) items.push_back(text_of(entry));
+    for (const auto& entry : entries) items.push_back(Cp1251ToUtf8(text_of(entry)));
     return items;
 }
 

@@ -1,6 +1,5 @@
 #include "web/settings.h"
 
-#include "platform/system/code_page.h"
 #include "platform/system/ini_file.h"
 #include "platform/system/paths.h"
 
@@ -19,15 +18,14 @@ ModuleSettings ReadSettings(const std::string& file_name) {
         const std::string native = NativePath(ini.Value(name));
         return native.starts_with('/') ? native : FolderPart(file_name) + native;
     };
-    const auto text = [&](const std::string& name) { return Utf8ToCp1251(ini.Value(name)); };
     return {
         .DataFolder = AsFolder(path("DataFolder")),
         .WorldMapFile = path("WorldMapFile"),
         .MapTownsFile = path("MapTownsFile"),
         .TempFolder = AsFolder(path("TempFolder")),
-        .TempFolderURL = AsFolder(text("TempFolderURL")),
-        .CreditText = text("CreditText"),
-        .CreditURL = text("CreditURL"),
+        .TempFolderURL = AsFolder(ini.Value("TempFolderURL")),
+        .CreditText = ini.Value("CreditText"),
+        .CreditURL = ini.Value("CreditURL"),
     };
 }
 

@@ -9,8 +9,7 @@ struct ModuleSettings {
     std::string DataFolder; // of the atlas
     std::string WorldMapFile;
     std::string MapTownsFile;
-    std::string TempFolder; // where the pictures are written
-    // The rest is for the page, and so in Windows-1251.
+    std::string TempFolder;    // where the pictures are written
     std::string TempFolderURL; // where the web server publishes them
     std::string CreditText;
     std::string CreditURL;

@@ -76,9 +76,9 @@ TEST_F(Forms, OnlyRealChangesFireAndTheButtonComesLast) {
 TEST_F(Forms, ThePageIsEscapedAndShowsOnlyWhatIsVisible) {
     const std::string path = Arrive();
     EXPECT_THAT(Get(path).html, HasSubstr(R"(<option value="-1" selected>-- No Selection --<)"));
-    const std::string html = Post(path, "list=1&edit=%22%3E%3Cscript%3E+%26%D0%AF").html;
-    EXPECT_EQ(newest_->edit.Text, "\"><script> &\xDF");
-    EXPECT_THAT(html, AllOf(HasSubstr(R"(value="&quot;&gt;&lt;script&gt; &amp;Я")"),
+    const std::string html = Post(path, "list=1&edit=%22%3E%3Cscript%3E+%26%D0%AF%C3%A9%FF").html;
+    EXPECT_EQ(newest_->edit.Text, "\"><script> &Яé?");
+    EXPECT_THAT(html, AllOf(HasSubstr(R"(value="&quot;&gt;&lt;script&gt; &amp;Яé?")"),
                             HasSubstr(R"(<option value="1" selected>&lt;b&gt;<)"),
                             Not(HasSubstr("No Selection")), Not(HasSubstr("secret"))));
     Post(path, "edit=" + std::string(1000, 'x'));

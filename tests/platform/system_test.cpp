@@ -8,6 +8,7 @@
 #include "platform/system/file_cache.h"
 #include "platform/system/ini_file.h"
 #include "platform/system/text_reader.h"
+#include "platform/system/utf8.h"
 #include "support/temp_folder.h"
 
 namespace lumvaro {
@@ -78,12 +79,17 @@ TEST(IniFile, ReadsValuesAndNamesWhatIsWrong) {
     }
 }
 
-TEST(CodePage, ConvertsBothWaysAndMarksWhatItLacks) {
+TEST(CodePage, BecomesUtf8) {
     EXPECT_EQ(Cp1251ToUtf8("a\xC0\xFF\xA8\x88\xB0"), "aАяЁ€°");
-    EXPECT_EQ(Utf8ToCp1251("aАяЁ€°"), "a\xC0\xFF\xA8\x88\xB0");
-    EXPECT_EQ(Utf8ToCp1251("é😀<\xD0<\xC0\xBC"),
-              "?"
-              "?<?<?");
+}
+
+TEST(Utf8, IsCutBetweenCharactersAndWhatIsMalformedIsMarked) {
+    EXPECT_EQ(FirstCharacters("aé李😀z", 4), "aé李😀");
+    for (const std::string bytes :
+         {"\x80", "\xD0", "\xC0\xBC", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        const std::string marks(bytes.size(), '?');
+        EXPECT_EQ(FirstCharacters(bytes + "<" + bytes, 99), marks + "<" + marks);
+    }
 }
 
 } // namespace

@@ -112,6 +112,9 @@ TEST_F(Page, ReadsEntriesAndSaysWhatItUsedForAnUnreadableOne) {
          "Time: .* 12:00 AM was used"},
         {"IWEdit1=40N43", {1970, 1, 5, 14.30, -5, 0, -74}, "Latitude: .* 0 was used"},
         {"IWEdit6=1e999", {1970, 1, 5, 14.30, -5, 40.43, 0}, "Longitude: .* 0 was used"},
+        {"IWEdit7=Mitteleuropäische+Sommerzeit,+zwei+früher",
+         {1970, 1, 5, 14.30, 0, 40.43, -74},
+         "Time Zone: \"Mitteleuropäische Sommerzeit, zwei frühe\\.\\.\""},
         {"IWEdit7=EST", {1970, 1, 5, 14.30, 0, 40.43, -74}, "Time Zone: .* 0 was used"},
     };
     for (const auto& [fields, birth, notice] : cases) {
@@ -164,7 +167,7 @@ TEST_F(Page, ATownFillsInThePlaceAndTheZoneOfTheEnteredDate) {
     EXPECT_FALSE(page_->IWImageFile1.Visible);
     EXPECT_THAT(page_->IWComboBox3.Items, ElementsAre("A country with a..", "Cut", "Unknown"));
     Post("IWComboBox3=0");
-    EXPECT_EQ(page_->IWComboBox4.Items.at(0), "\xCF ort with a long name..");
+    EXPECT_EQ(page_->IWComboBox4.Items.at(0), "П ort with a long name..");
 
     const std::tuple<const char*, const char*, const char*> picks[] = {
         {"IWComboBox4=0", "33.5200S 151.1305E 10.0000E", nullptr},

@@ -1,4 +1,4 @@
-// The controls of a `Form`. Their text is Windows-1251.
+// The controls of a `Form`. Their text is UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,7 @@ public:
     /// changed, then that of the button which was pressed. A handler's exception ends it.
     void Post(const FormPost& post);
 
-    /// Adds a Windows-1251 message to the page's alert, where it stays until the next post.
+    /// Adds a message to the page's alert, where it stays until the next post.
     void ShowNotice(std::string message);
     const std::vector<std::string>& Notices() const { return notices_; }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/system/code_page.h"
+#include "platform/system/utf8.h"
 
 namespace lumvaro {
 namespace {
@@ -32,7 +32,7 @@ std::optional<std::string> Decode(std::string_view encoded) {
         utf8 += static_cast<char>(byte);
         i += 2;
     }
-    return Utf8ToCp1251(utf8).substr(0, MaxFieldLength);
+    return FirstCharacters(utf8, MaxFieldLength);
 }
 
 } // namespace

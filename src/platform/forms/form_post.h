@@ -8,7 +8,7 @@
 
 namespace lumvaro {
 
-/// The fields of a post by name, in Windows-1251 and cut at 255 characters.
+/// The fields of a post by name, in valid UTF-8 and cut at 255 characters.
 using FormPost = std::map<std::string, std::string, std::less<>>;
 
 /// From a body of the type application/x-www-form-urlencoded in UTF-8. Nothing when it is

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/system/code_page.h"
-
 namespace lumvaro {
 
 std::string EscapeHtml(std::string_view text) {
@@ -19,7 +17,7 @@ std::string EscapeHtml(std::string_view text) {
             default: escaped += static_cast<unsigned char>(character) < ' ' ? ' ' : character;
         }
     }
-    return Cp1251ToUtf8(escaped);
+    return escaped;
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {

@@ -5,7 +5,7 @@
 
 namespace lumvaro {
 
-/// Windows-1251 text as UTF-8 that is safe between tags and inside a quoted attribute.
+/// `text` in a form that is safe between tags and inside a quoted attribute.
 std::string EscapeHtml(std::string_view text);
 
 /// ` name="value"`, with the value escaped.

@@ -12,7 +12,7 @@ namespace lumvaro {
 /// in the browser's history.
 std::string FormHtml(const Form& form, std::string_view action, bool allow_back);
 
-/// A page with nothing but an alert. `message` is Windows-1251.
+/// A page with nothing but an alert.
 std::string MessageHtml(std::string_view message);
 
 } // namespace lumvaro

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/forms/page_html.h"
-#include "platform/system/code_page.h"
 #include "platform/system/error.h"
 
 namespace lumvaro {
@@ -86,8 +85,7 @@ WebResponse WebApplication::Render(const Session& session) const {
 std::string WebApplication::Report(const std::exception& error) const {
     log_(error.what());
     const auto* const worded = dynamic_cast<const Error*>(&error);
-    return worded != nullptr ? Utf8ToCp1251(worded->PublicMessage())
-                             : "Something went wrong on the server.";
+    return worded != nullptr ? worded->PublicMessage() : "Something went wrong on the server.";
 }
 
 void WebApplication::WatchTimeouts(const std::stop_token& stop) {

@@ -1,6 +1,5 @@
 #include "platform/system/code_page.h"
 
-#include <algorithm>
 #include <array>
 
 namespace lumvaro {
@@ -34,27 +33,6 @@ void AppendUtf8(std::string& text, char32_t code_point) {
     put(0x80 | (code_point & 0x3F));
 }
 
-bool IsAscii(char byte) {
-    return static_cast<unsigned char>(byte) < FirstMixedCode;
-}
-
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-char CodeOf(std::string_view utf8_character) {
-    static const auto upper_half = [] {
-        std::array<std::string, 256 - FirstMixedCode> encoded;
-        for (std::size_t i = 0; i < encoded.size(); ++i) {
-            AppendUtf8(encoded[i], Cp1251ToUnicode(static_cast<char>(FirstMixedCode + i)));
-        }
-        return encoded;
-    }();
-    const auto found = std::ranges::find(upper_half, utf8_character);
-    if (found == upper_half.end()) return '?';
-    return static_cast<char>(FirstMixedCode + (found - upper_half.begin()));
-}
-
 } // namespace
 
 char32_t Cp1251ToUnicode(char character) {
@@ -69,21 +47,6 @@ std::string Cp1251ToUtf8(std::string_view text) {
     utf8.reserve(text.size());
     for (const char character : text) AppendUtf8(utf8, Cp1251ToUnicode(character));
     return utf8;
-}
-
-std::string Utf8ToCp1251(std::string_view text) {
-    std::string converted;
-    while (!text.empty()) {
-        std::size_t length = 1;
-        if (IsAscii(text[0])) {
-            converted += text[0];
-        } else {
-            while (length < text.size() && ContinuesCharacter(text[length])) ++length;
-            converted += CodeOf(text.substr(0, length));
-        }
-        text.remove_prefix(length);
-    }
-    return converted;
 }
 
 } // namespace lumvaro
