@@ -61,6 +61,12 @@ MHD_Result Send(MHD_Connection* connection, PublishedFile picture) {
     return Queue(connection, {200, {{"Content-Type", "image/gif"}}}, response);
 }
 
+/// A session is named in the path, and its requests can only run one at a time. In a lane they
+/// wait without taking up workers. The root belongs to no session.
+std::string LaneOf(const HttpRequest& request) {
+    return request.path == "/" ? "" : request.path;
+}
+
 /// Where a connection stands with its current request.
 struct Exchange {
     enum class Stage { Waiting, Receiving, Working, Sending };
@@ -182,11 +188,12 @@ private:
         }
 
         // A suspended connection stays open, and so `exchange` stays, whatever the visitor does.
-        workers_.Submit([this, &exchange] { exchange.response = handler_(exchange.request); },
-                        [this, connection, &exchange] {
-                            StartSending(exchange);
-                            MHD_resume_connection(connection);
-                        });
+        workers_.Submit(
+            LaneOf(request), [this, &exchange] { exchange.response = handler_(exchange.request); },
+            [this, connection, &exchange] {
+                StartSending(exchange);
+                MHD_resume_connection(connection);
+            });
         exchange.stage = Stage::Working;
         MHD_suspend_connection(connection);
         return MHD_YES;

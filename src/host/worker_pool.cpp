@@ -12,9 +12,14 @@ WorkerPool::WorkerPool(unsigned thread_count)
     }
 }
 
-void WorkerPool::Submit(Task work, Task finish) {
+void WorkerPool::Submit(std::string lane, Task work, Task finish) {
+    Job job = {std::move(lane), std::move(work), std::move(finish)};
     const std::lock_guard lock(mutex_);
-    waiting_.push_back({std::move(work), std::move(finish)});
+    if (!job.lane.empty()) {
+        const auto [busy, was_free] = busy_lanes_.try_emplace(job.lane);
+        if (!was_free) return busy->second.push_back(std::move(job));
+    }
+    waiting_.push_back(std::move(job));
     job_waiting_.notify_one();
 }
 
@@ -36,8 +41,22 @@ void WorkerPool::Work(const std::stop_token& stop) {
         lock.unlock();
         job.work();
         lock.lock();
+        AdvanceLane(job.lane);
         to_finish_.push_back(std::move(job.finish));
         eventfd_write(jobs_done_.Get(), 1);
+    }
+}
+
+/// Nobody is woken, as the worker that calls it is about to look for a job itself.
+void WorkerPool::AdvanceLane(const std::string& lane) {
+    const auto busy = busy_lanes_.find(lane);
+    if (busy == busy_lanes_.end()) return;
+    std::deque<Job>& held = busy->second;
+    if (held.empty()) {
+        busy_lanes_.erase(busy);
+    } else {
+        waiting_.push_back(std::move(held.front()));
+        held.pop_front();
     }
 }
 

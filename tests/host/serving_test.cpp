@@ -59,6 +59,20 @@ TEST_F(HostServing, VisitorsWhoCalculateAtOnceEachGetTheirOwnChart) {
     }
 }
 
+TEST_F(HostServing, OneSessionCannotHoldUpTheRest) {
+    const int count = 20 + static_cast<int>(std::thread::hardware_concurrency());
+    Visitor eager(site_.Port());
+    eager.Calculate("IWComboBox5=3");
+    std::deque<Connection> posts;
+    for (int i = 0; i < count; ++i) {
+        posts.emplace_back(site_.Port())
+            .Send(RequestText("POST", eager.SessionPath(), "IWButton1="));
+    }
+    EXPECT_EQ(Visitor(site_.Port()).Page().status, 200);
+    EXPECT_LT(site_.List("data/Temp").size(), 15) << "pictures drawn before the newcomer's turn";
+    for (const Connection& post : posts) EXPECT_THAT(post.Receive().body, HasSubstr("<img"));
+}
+
 TEST_F(HostServing, ASessionIsNamedByTheServerAndKeptOutOfCaches) {
     const Visitor visitor(site_.Port());
     EXPECT_THAT(visitor.SessionPath(), MatchesRegex("/EXEC/[0-9a-f]{32}"));
@@ -195,6 +209,23 @@ TEST_F(HostTimeouts, IdleAndTricklingConnectionsHoldUpNobodyAndAreDropped) {
     for (const Connection& connection : slow) EXPECT_NE(connection.Receive().status, 200);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8))
         << "a byte must not buy time";
+}
+
+TEST_F(HostTimeouts, AResponseMustBeTakenWithinTwoMinutes) {
+    // Far more than the sockets' buffers hold.
+    fs::resize_file(site_.Write("data/Temp/large.gif", ""), 64 << 20);
+    // The host checks its deadlines between one request and the next.
+    const auto let_host_turn = [&] {
+        for (int turn = 0; turn < 2; ++turn) EXPECT_EQ(StatusOf(RequestText("GET", "/")), 200);
+    };
+    for (const auto& [seconds, status] : {std::pair(100, 200), {121, 0}}) {
+        const Connection slow(site_.Port());
+        slow.Send(RequestText("GET", "/Temp/large.gif"));
+        let_host_turn();
+        MoveClock(seconds);
+        let_host_turn();
+        EXPECT_EQ(slow.Receive().status, status) << seconds;
+    }
 }
 
 } // namespace
