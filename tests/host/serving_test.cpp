@@ -59,6 +59,41 @@ TEST_F(HostServing, VisitorsWhoCalculateAtOnceEachGetTheirOwnChart) {
     }
 }
 
+TEST_F(HostServing, ARepeatedPostChangesNothingAndGetsTheCurrentPage) {
+    Visitor visitor(site_.Port());
+    visitor.Choose("IWComboBox2", "Europe").Choose("IWComboBox3", "France");
+    visitor.Choose("IWComboBox4", "Brest");
+    std::vector<std::pair<Visitor, std::string>> posts;
+    // The first changes the country, and still names a town of the one before.
+    for (const std::string fields : {"IWComboBox3=0&IWComboBox4=3", "IWEdit1=12&IWButton1=",
+                                     "IWCheckBox1=on", "IWEdit5=Jos%C3%A9"}) {
+        posts.emplace_back(visitor, fields);
+        visitor.Post(fields);
+        for (auto [earlier, repeated] : posts) {
+            EXPECT_EQ(earlier.Post(repeated).Page().body, visitor.Page().body) << repeated;
+        }
+        EXPECT_EQ(visitor.Alert(), "");
+    }
+    EXPECT_THAT(site_.List("data/Temp"), SizeIs(1));
+    EXPECT_EQ(visitor.Post("IWCheckBox1=on").Attribute("IWEdit5", "value"), "José");
+}
+
+TEST_F(HostServing, AnotherPostFromAnOutdatedPageIsNotAppliedAndSaysSo) {
+    Visitor visitor(site_.Port());
+    visitor.Choose("IWComboBox2", "Asia").Choose("IWComboBox3", "Japan");
+    const Visitor before = visitor;
+    visitor.Choose("IWComboBox4", "Tokyo");
+
+    // Of a double click only the second answer is seen, so that must tell as well.
+    for (Visitor hasty : {before, before}) {
+        EXPECT_THAT(hasty.Calculate("IWEdit7=5").Alert(), HasSubstr("not applied"));
+        EXPECT_EQ(hasty.Attribute("IWEdit7", "value") + hasty.DateText(), "9.0000....");
+    }
+    EXPECT_EQ(Visitor(before).Choose("IWComboBox4", "Tokyo").Alert(), "");
+    EXPECT_EQ(Visitor(before).Calculate("").Calculate("").Alert(), "");
+    EXPECT_THAT(site_.List("data/Temp"), SizeIs(1));
+}
+
 TEST_F(HostServing, OneSessionCannotHoldUpTheRest) {
     const int count = 20 + static_cast<int>(std::thread::hardware_concurrency());
     Visitor eager(site_.Port());

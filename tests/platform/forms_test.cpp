@@ -71,6 +71,8 @@ TEST_F(Forms, OnlyRealChangesFireAndTheButtonComesLast) {
     }
     EXPECT_EQ(newest_->list.ItemIndex, 1);
     EXPECT_EQ(newest_->hidden.Text, "secret");
+    newest_->list.SetItems({"c", "d"});
+    EXPECT_FALSE(newest_->list.HasSelection());
 }
 
 TEST_F(Forms, ThePageIsEscapedAndShowsOnlyWhatIsVisible) {

@@ -5,7 +5,8 @@
 namespace lumvaro {
 
 Visitor& Visitor::Post(const std::string& fields) {
-    page_ = Fetch(port_, RequestText("POST", SessionPath(), fields));
+    const std::string version = Between(page_.body, R"(name="PageVersion" value=")", "\"");
+    page_ = Fetch(port_, RequestText("POST", SessionPath(), fields + "&PageVersion=" + version));
     return *this;
 }
 

@@ -6,7 +6,8 @@
 
 namespace lumvaro {
 
-/// Someone who uses the page over HTTP without a browser. Arriving opens a session.
+/// Someone who uses the page over HTTP without a browser. Arriving opens a session. A copy is
+/// a second window on that session, which goes on from the same page.
 class Visitor {
 public:
     explicit Visitor(int port) : port_(port), page_(Fetch(port, RequestText("GET", "/"))) {}

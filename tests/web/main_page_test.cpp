@@ -162,16 +162,20 @@ TEST_F(Page, HousesAreEqualOnlyBeyond67Degrees) {
 }
 
 TEST_F(Page, ATownFillsInThePlaceAndTheZoneOfTheEnteredDate) {
-    Calculate();
-    Post("IWComboBox2=0");
-    EXPECT_FALSE(page_->IWImageFile1.Visible);
+    for (const char* change : {"IWComboBox2=0", "IWComboBox3=0", "IWComboBox4=1"}) {
+        Calculate("IWComboBox5=0");
+        Post(change);
+        EXPECT_FALSE(page_->IWImageFile1.Visible) << change;
+    }
     EXPECT_THAT(page_->IWComboBox3.Items, ElementsAre("A country with a..", "Cut", "Unknown"));
-    Post("IWComboBox3=0");
     EXPECT_EQ(page_->IWComboBox4.Items.at(0), "П ort with a long name..");
 
     const std::tuple<const char*, const char*, const char*> picks[] = {
         {"IWComboBox4=0", "33.5200S 151.1305E 10.0000E", nullptr},
         {"IWComboBox4=2", "33.5200S 151.1305E 10.0000E", "does not say where"},
+        {"IWComboBox4=0&IWEdit4=2000&IWEdit2=1", "33.5200S 151.1305E 10.0000E", nullptr},
+        {"IWComboBox4=2", "33.5200S 151.1305E 10.0000E", "does not say where"},
+        {"IWComboBox4=0&IWEdit2=2", "33.5200S 151.1305E 11.0000E", nullptr},
         {"IWComboBox4=1", "0.0000S 1.0000W E", "Time Zone"},
         {"IWComboBox4=0&IWEdit4=MMVI", "33.5200S 151.1305E 11.0000E", "2006 was used"},
     };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/forms/html.h"
+#include "platform/forms/page_version.h"
 
 namespace lumvaro {
 namespace {
@@ -66,16 +67,21 @@ std::string Alert(std::span<const std::string> messages) {
 
 } // namespace
 
-std::string FormHtml(const Form& form, std::string_view action, bool allow_back) {
-    std::string body = Alert(form.Notices());
-    body +=
-        fmt::format("<form method=\"post\"{} autocomplete=\"off\">\n", Attribute("action", action));
+std::string FormHtml(const Form& form, const FormFrame& frame) {
+    std::vector<std::string> notices = form.Notices();
+    if (!frame.notice.empty()) notices.emplace(notices.begin(), frame.notice);
+
+    std::string body = Alert(notices);
+    body += fmt::format("<form method=\"post\"{} autocomplete=\"off\">\n",
+                        Attribute("action", frame.action));
+    body += fmt::format("<input type=\"hidden\"{}{}>\n", Attribute("name", PageVersion::FieldName),
+                        Attribute("value", frame.version));
     body += fmt::format("<main style=\"width:{}px;height:{}px\">\n", form.Width, form.Height);
     for (const Control* const control : form.Controls()) {
         if (control->Visible) body += control->Html(control == form.Focused()) + '\n';
     }
     body += "</main>\n<noscript><button>Update</button></noscript>\n</form>\n";
-    if (!allow_back) body += "<script>history.go(1);</script>\n";
+    if (!frame.allow_back) body += "<script>history.go(1);</script>\n";
     return Document(form.Title, body);
 }
 

@@ -8,9 +8,15 @@
 
 namespace lumvaro {
 
-/// `action` is the URL that the page posts to. Without `allow_back`, the page undoes a step back
-/// in the browser's history.
-std::string FormHtml(const Form& form, std::string_view action, bool allow_back);
+/// What one answer adds to the form.
+struct FormFrame {
+    std::string action;      // the URL that the page posts to
+    std::string version;     // from `PageVersion`
+    std::string_view notice; // leads the alert, unless it is empty
+    bool allow_back;         // without it, the page undoes a step back in the browser's history
+};
+
+std::string FormHtml(const Form& form, const FormFrame& frame);
 
 /// A page with nothing but an alert.
 std::string MessageHtml(std::string_view message);

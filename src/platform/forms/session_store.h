@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/forms/form.h"
+#include "platform/forms/page_version.h"
 
 namespace lumvaro {
 
@@ -20,6 +21,7 @@ using SessionClock = std::function<std::chrono::milliseconds()>;
 struct Session {
     std::string id; // whoever knows it is the visitor
     std::unique_ptr<Form> page;
+    PageVersion version;
     std::mutex page_mutex; // requests of one session run one at a time
 };
 

@@ -10,6 +10,9 @@ namespace lumvaro {
 namespace {
 
 constexpr std::string_view FormContentType = "application/x-www-form-urlencoded";
+constexpr std::string_view OutdatedNotice =
+    "The page had changed in the meantime, so your last step was not applied. Please check the "
+    "entries and try again.";
 
 WebResponse Refusal(int status, std::string_view message) {
     return {status, MessageHtml(message)};
@@ -69,16 +72,25 @@ WebResponse WebApplication::StartSession(bool after_lost_post) {
 
 WebResponse WebApplication::Continue(Session& session, const std::optional<FormPost>& post) {
     const std::lock_guard lock(session.page_mutex);
+    if (!post) return Render(session);
+    switch (session.version.Admit(*post)) {
+        case PageVersion::Verdict::Repeated: return Render(session);
+        case PageVersion::Verdict::Outdated: return Render(session, OutdatedNotice);
+        case PageVersion::Verdict::Current: break;
+    }
     try {
-        if (post) session.page->Post(*post);
+        session.page->Post(*post);
     } catch (const std::exception& error) {
         session.page->ShowNotice(Report(error));
     }
     return Render(session);
 }
 
-WebResponse WebApplication::Render(const Session& session) const {
-    return {200, FormHtml(*session.page, session_path_ + session.id, controller_.HistoryEnabled)};
+WebResponse WebApplication::Render(const Session& session, std::string_view notice) const {
+    return {200, FormHtml(*session.page, {.action = session_path_ + session.id,
+                                          .version = session.version.Text(),
+                                          .notice = notice,
+                                          .allow_back = controller_.HistoryEnabled})};
 }
 
 /// Tells the operator everything, and gives what the visitor may be told.

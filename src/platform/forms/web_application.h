@@ -53,7 +53,7 @@ public:
 private:
     WebResponse StartSession(bool after_lost_post);
     WebResponse Continue(Session& session, const std::optional<FormPost>& post);
-    WebResponse Render(const Session& session) const;
+    WebResponse Render(const Session& session, std::string_view notice = {}) const;
     std::string Report(const std::exception& error) const;
     void WatchTimeouts(const std::stop_token& stop);
 
