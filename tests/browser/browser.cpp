@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <thread>
 
 #include "support/http_client.h"
@@ -58,19 +59,48 @@ void Browser::Choose(const std::string& list, const std::string& text) {
     Click("//*[@id='" + list + "']/option[starts-with(., '" + text + "')]");
 }
 
-void Browser::AwaitNewPage(const std::function<void()>& action) {
-    Evaluate("document.isOld = true");
-    action();
+void Browser::PressKeys(const std::string& keys) {
+    const std::map<char, std::string> named = {
+        {'\t', "\uE004"}, {'\n', "\uE006"}, {'\v', "\uE015"}};
+    json actions;
+    for (const char key : keys) {
+        const std::string value = named.contains(key) ? named.at(key) : std::string(1, key);
+        actions.push_back({{"type", "keyDown"}, {"value", value}});
+        actions.push_back({{"type", "keyUp"}, {"value", value}});
+        actions.push_back({{"type", "pause"}, {"duration", 120}});
+    }
+    Command("/actions", {{"actions", {{{"type", "key"}, {"id", "keys"}, {"actions", actions}}}}});
+}
+
+void Browser::ClickSlowly(const std::string& control) {
+    const json actions = {{{"type", "pointerMove"},
+                           {"origin", Evaluate(control)},
+                           {"x", 0},
+                           {"y", 0},
+                           {"duration", 0}},
+                          {{"type", "pointerDown"}, {"button", 0}},
+                          {{"type", "pause"}, {"duration", 120}},
+                          {{"type", "pointerUp"}, {"button", 0}}};
+    Command("/actions",
+            {{"actions", {{{"type", "pointer"}, {"id", "mouse"}, {"actions", actions}}}}});
+}
+
+void Browser::SetLatency(int milliseconds) {
+    Command("/chromium/network_conditions",
+            {{"network_conditions", {{"latency", milliseconds}, {"throughput", 1e9}}}});
+}
+
+void Browser::Await(const std::string& condition) {
     std::string last_error;
     for (int attempt = 0; attempt < 1500; ++attempt) {
         try {
-            if (Evaluate("!document.isOld && document.readyState == 'complete'") == true) return;
+            if (Evaluate(condition) == true) return;
         } catch (const std::runtime_error& error) {
             last_error = error.what(); // the old page can vanish under the question
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    throw std::runtime_error("No new page came. " + last_error);
+    throw std::runtime_error("Waited in vain for " + condition + ". " + last_error);
 }
 
 json Browser::Command(const std::string& path, const json& arguments) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,8 +25,17 @@ public:
     /// Picks the item whose text starts with `text`.
     void Choose(const std::string& list, const std::string& text);
 
-    /// Does `action`, and waits until the page that it brings has loaded.
-    void AwaitNewPage(const std::function<void()>& action);
+    /// Real keys at a person's pace, to whatever has the focus. "\t" is Tab, "\n" is Enter, and
+    /// "\v" the down arrow.
+    void PressKeys(const std::string& keys);
+    /// With the mouse, whose button stays down for as long as a finger holds it.
+    void ClickSlowly(const std::string& control);
+    void GoBack() { Command("/back", nlohmann::json::object()); }
+    void Reload() { Command("/refresh", nlohmann::json::object()); }
+    void SetLatency(int milliseconds);
+
+    /// Waits until a JavaScript expression is true.
+    void Await(const std::string& condition);
 
 private:
     nlohmann::json Command(const std::string& path, const nlohmann::json& arguments);

@@ -38,12 +38,30 @@ protected:
         return browser_.Evaluate("`" + expression + "`");
     }
 
+    int PostsApplied() { return std::stoi(Text("${document.forms[0].PageVersion.value}")); }
+
+    /// The three lists, the place and its zone, the map's width, and where the focus is.
+    std::string State() {
+        return Text(
+            "${[IWComboBox2, IWComboBox3, IWComboBox4].map(c => c.selectedOptions[0]?.text)} "
+            "${[IWEdit1, IWEdit6, IWEdit7].map(c => c.value)} "
+            "${document.images[0]?.naturalWidth ?? 0} ${document.activeElement.id}");
+    }
+
+    /// Does `action`, and waits until all the posts that it brings are answered.
     void Post(const std::function<void()>& action) {
-        browser_.AwaitNewPage(action);
+        const std::string before = std::to_string(PostsApplied());
+        action();
+        browser_.Await("document.forms[0].PageVersion.value != " + before +
+                       " && document.readyState == 'complete' && !document.forms[0].ariaBusy"
+                       " && [...document.images].every(image => image.complete)");
         EXPECT_EQ(browser_.Evaluate(LayoutFaults), "");
     }
     void Pick(const std::string& list, const std::string& item) {
         Post([&] { browser_.Choose(list, item); });
+    }
+    void Key(const std::string& keys) {
+        Post([&] { browser_.PressKeys(keys); });
     }
     void Press(const std::string& control) {
         Post([&] { browser_.Click("//*[@id='" + control + "']"); });
@@ -65,7 +83,7 @@ TEST_F(InBrowser, FromTheAtlasToThePrintedMap) {
     EXPECT_EQ(Text("${[IWEdit1, IWComboBox12, IWEdit6, IWComboBox13, IWEdit7, IWComboBox14].map(c "
                    "=> c.value)}"),
               "33.5204,1,151.1226,0,11.0000,0");
-    EXPECT_EQ(Text("${document.querySelector('[autofocus]').id}"), "IWComboBox4");
+    EXPECT_EQ(Text("${document.activeElement.id}"), "IWComboBox4");
 
     Press("IWButton1");
     const std::string picture =
@@ -78,8 +96,12 @@ TEST_F(InBrowser, FromTheAtlasToThePrintedMap) {
     EXPECT_EQ(Text(picture), "1200 shown at 1200x600, top 93");
     EXPECT_EQ(Text("${IWEdit5.value} ${document.querySelectorAll('select').length}"),
               "Your Name 0");
+    browser_.Type("IWEdit5", "José Müller");
     Press("IWCheckBox1");
     EXPECT_EQ(Text(picture), "1200 shown at 1200x600, top 248");
+    Press("IWCheckBox1");
+    EXPECT_EQ(Text("${IWEdit5.value}"), "José Müller");
+    Press("IWCheckBox1");
 
     browser_.Type("IWEdit1", "95");
     Press("IWButton1");
@@ -95,6 +117,91 @@ TEST_F(InBrowser, EveryRegionsListFitsBetweenItsNeighbours) {
         SCOPED_TRACE(region.get<std::string>());
         Pick("IWComboBox2", region);
     }
+}
+
+TEST_F(InBrowser, BackAndReloadStayOnThePageAndPostNothing) {
+    Pick("IWComboBox2", "Asia");
+    Pick("IWComboBox3", "Japan");
+    Pick("IWComboBox4", "Tokyo");
+    const std::string tokyo = "Asia,Japan,Tokyo 35N4122 139E4130 35.4122,139.4130,9.0000 ";
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 0; step < 5; ++step) {
+            browser_.GoBack();
+            browser_.Await("!navigation.canGoForward");
+        }
+        EXPECT_EQ(State(), tokyo + "0 IWComboBox4");
+        browser_.Reload();
+        browser_.Await("document.activeElement.id == 'IWComboBox4'");
+    }
+    EXPECT_EQ(PostsApplied(), 3);
+    Press("IWButton1");
+    EXPECT_EQ(State(), tokyo + "1200 IWButton1");
+}
+
+TEST_F(InBrowser, APostThatFailsIsLeftToTheBrowser) {
+    browser_.Evaluate("void (fetch = () => new Promise((_, fail) => setTimeout(fail)))");
+    Press("IWButton1");
+    browser_.Reload();
+    EXPECT_EQ(Text("${IWImageFile1.naturalWidth}"), "1200");
+}
+
+/// The parameter is the latency in milliseconds.
+class InBrowserOnALink : public InBrowser, public WithParamInterface<int> {
+protected:
+    InBrowserOnALink() { browser_.SetLatency(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(, InBrowserOnALink, Values(0, 800));
+
+TEST_P(InBrowserOnALink, AWholeMapIsTypedWithoutWaiting) {
+    // The year follows the town in the tab order, and the button follows the year.
+    Key("\t5\tJan\t9:15\tUnited States\tOhio\tAkron\t1970\t\n");
+    EXPECT_EQ(State(),
+              "United States,Ohio,Akron 41N0453 81W3108 41.0453,81.3108,5.0000 1200 IWButton1");
+    EXPECT_THAT(Text("${IWRectangle1.innerText}"), StartsWith("Jan. 05, 1970 09:15"));
+    EXPECT_EQ(PostsApplied(), 4);
+}
+
+TEST_P(InBrowserOnALink, AChoiceWithKeysPostsOnceWhenItIsFinished) {
+    Key("\t\t\t\t\v\v\v"); // and a pause
+    EXPECT_THAT(State(), AllOf(StartsWith("Asia,-- No"), EndsWith("IWComboBox2")));
+
+    // Enter ends the word as well, so the next key starts another.
+    Key("\tNepal\nJapan\n");
+    EXPECT_THAT(State(), AllOf(StartsWith("Asia,Japan,-- No"), EndsWith("IWComboBox3")));
+    EXPECT_EQ(PostsApplied(), 3);
+
+    Post([&] {
+        browser_.PressKeys("\tTokyo");
+        browser_.ClickSlowly("IWButton1");
+    });
+    EXPECT_EQ(State(), "Asia,Japan,Tokyo 35N4122 139E4130 35.4122,139.4130,9.0000 1200 IWButton1");
+}
+
+TEST_F(InBrowser, CalculateWaitsForTheTownAndKeepsWhatIsTypedMeanwhile) {
+    Pick("IWComboBox2", "Asia");
+    Pick("IWComboBox3", "Japan");
+    browser_.SetLatency(800);
+    Post([&] {
+        browser_.Choose("IWComboBox4", "Tokyo");
+        EXPECT_EQ(Text("${document.forms[0].ariaBusy}"), "true") << "the mouse posts at once";
+        browser_.Type("IWEdit7", "8");
+        for (int click = 0; click < 2; ++click) browser_.Click("//*[@id='IWButton1']");
+    });
+    EXPECT_EQ(State(), "Asia,Japan,Tokyo 35N4122 139E4130 35.4122,139.4130,8 1200 IWButton1");
+    EXPECT_THAT(site_.List("data/Temp"), SizeIs(1));
+}
+
+TEST_F(InBrowser, CalculateDoesNotGoOnPastAnAlert) {
+    Pick("IWComboBox2", "Asia");
+    browser_.SetLatency(800);
+    Post([&] {
+        browser_.Evaluate("document.forms[0].action = '/EXEC/ended'");
+        browser_.Choose("IWComboBox3", "Japan");
+        browser_.Click("//*[@id='IWButton1']");
+    });
+    EXPECT_THAT(Text("${document.querySelector('[role=alert]').innerText}"),
+                HasSubstr("had ended"));
+    EXPECT_THAT(site_.List("data/Temp"), IsEmpty());
 }
 
 class InBrowserWithoutScript : public InBrowser {

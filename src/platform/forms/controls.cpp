@@ -11,7 +11,7 @@
 namespace lumvaro {
 namespace {
 
-constexpr std::string_view PostOnChange = R"html( onchange="this.form.submit()")html";
+constexpr std::string_view PostOnChange = " data-posts"; // the page's script looks for it
 constexpr std::string_view NoSelectionText = "-- No Selection --";
 
 } // namespace

@@ -136,7 +136,7 @@ public:
     bool Checked = false;
 };
 
-/// With an `OnChange` handler, posts the page as soon as it changes.
+/// With an `OnChange` handler, posts the page as soon as the visitor has chosen.
 class ComboBox : public Control {
 public:
     static constexpr int NoSelection = -1;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/forms/html.h"
+#include "platform/forms/page_script.h"
 #include "platform/forms/page_version.h"
 
 namespace lumvaro {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view StyleSheet = R"css(
 body { margin: 8px; background: #fff; font: 10pt Arial, "Liberation Sans", Helvetica, sans-serif }
 form { display: flex; flex-direction: column; align-items: flex-start }
+[aria-busy], [aria-busy] * { cursor: progress !important }
 noscript { order: -1; margin: 4px 10px }
 [role=alert] { box-sizing: border-box; max-width: 730px; margin: 4px 10px; padding: 4px 12px;
   border-left: 4px solid #b3261e; border-radius: 3px; background: #fdecea; color: #5f1410;
@@ -81,7 +83,8 @@ std::string FormHtml(const Form& form, const FormFrame& frame) {
         if (control->Visible) body += control->Html(control == form.Focused()) + '\n';
     }
     body += "</main>\n<noscript><button>Update</button></noscript>\n</form>\n";
-    if (!frame.allow_back) body += "<script>history.go(1);</script>\n";
+    body += fmt::format("<script>{}{}</script>\n", PostingScript,
+                        frame.allow_back ? "" : NoWayBackScript);
     return Document(form.Title, body);
 }
 

@@ -15,7 +15,7 @@ namespace lumvaro {
 /// would undo what a handler has filled in since.
 class PageVersion {
 public:
-    static constexpr std::string_view FieldName = "PageVersion";
+    static constexpr std::string_view FieldName = "PageVersion"; // the script names it too
 
     enum class Verdict {
         Current,  // to be applied
