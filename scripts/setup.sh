@@ -6,7 +6,7 @@ product_packages=(
     libfmt-dev libinih-dev libcli11-dev libmicrohttpd-dev
     librsvg2-dev libcairo2-dev libfontconfig-dev libfreetype-dev libgif-dev
     fonts-liberation2 fonts-dejavu-core
-    libcctz-dev tzdata libtimezonemap-data
+    libcctz-dev libicu-dev tzdata libtimezonemap-data
 )
 test_build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libshp-dev

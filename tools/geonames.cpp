@@ -4,8 +4,11 @@
 
 #include <map>
 
+#include "ascii_name.h"
 #include "core/arithmetic.h"
 #include "core/text.h"
+#include "place_names.h"
+#include "platform/system/error.h"
 #include "platform/system/text_reader.h"
 
 namespace lumvaro {
@@ -39,12 +42,12 @@ std::map<std::string, std::string> LookUp(const std::vector<Row>& table, int col
     return values;
 }
 
-/// A capital with an umlaut comes as two capitals: "OErebro".
-std::string TownName(std::string ascii) {
-    const bool umlaut =
-        ascii.starts_with("AE") || ascii.starts_with("OE") || ascii.starts_with("UE");
-    if (umlaut) ascii[1] = 'e';
-    return ascii;
+/// By their codes.
+std::map<std::string, std::string> ProvinceNames(const std::vector<Row>& table) {
+    std::map<std::string, std::string> names;
+    for (const Row& row : table)
+        names[row.at(0)] = TrimTrailingBlanks(AsciiName(row.at(1), row.at(2)));
+    return names;
 }
 
 std::string CoordinateWord(double degrees, char positive, char negative) {
@@ -55,6 +58,22 @@ std::string CoordinateWord(double degrees, char positive, char negative) {
 
 } // namespace
 
+std::vector<GeoTown*> TownSet::Select(std::vector<GeoTown>& towns) const {
+    std::vector<GeoTown*> selected;
+    for (GeoTown& town : towns) {
+        const bool in_area = town.country_code == area || town.province_code == area;
+        if (in_area && (name.empty() || town.name == name) && town.latitude > north_of) {
+            selected.push_back(&town);
+        }
+    }
+    if (selected.empty()) {
+        throw Error(
+            fmt::format("GeoNames has no {} in {}. Mend or remove the row of tools/ that names it.",
+                        name.empty() ? "town" : name, area));
+    }
+    return selected;
+}
+
 std::vector<GeoTown> ReadGeoNames(const std::string& folder) {
     const std::map<std::string, std::string> continent_names = {
         {"AF", "Africa"},        {"AN", "Antarctica"}, {"AS", "Asia"},         {"EU", "Europe"},
@@ -62,7 +81,7 @@ std::vector<GeoTown> ReadGeoNames(const std::string& folder) {
     const std::vector<Row> countries = ReadTable(folder + "/countryInfo.txt");
     const auto country_names = LookUp(countries, 4);
     const auto continents = LookUp(countries, 8);
-    auto province_names = LookUp(ReadTable(folder + "/admin1Codes.txt"), 2);
+    auto province_names = ProvinceNames(ReadTable(folder + "/admin1Codes.txt"));
 
     std::vector<GeoTown> towns;
     for (const Row& row : ReadTable(folder + "/cities15000.txt")) {
@@ -70,7 +89,7 @@ std::vector<GeoTown> ReadGeoNames(const std::string& folder) {
         const std::string& country_code = row.at(8);
         const std::string province_code = country_code + "." + row.at(10);
         towns.push_back({
-            .name = TownName(row.at(2)),
+            .name = AsciiName(row.at(1), row.at(2)),
             .latitude = std::stod(row.at(4)),
             .longitude = std::stod(row.at(5)),
             .population = std::stoi(row.at(14)),
@@ -84,6 +103,7 @@ std::vector<GeoTown> ReadGeoNames(const std::string& folder) {
             .zone = row.at(17),
         });
     }
+    CorrectNames(towns);
     return towns;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumvaro {
@@ -22,7 +23,18 @@ struct GeoTown {
     std::string zone;          // "Europe/Berlin"
 };
 
-/// From "cities15000.txt", "countryInfo.txt" and "admin1Codes.txt" in `folder`.
+/// The towns that a row of one of our own tables is about.
+struct TownSet {
+    std::string_view area;      // a country code or a province code
+    std::string_view name = {}; // empty for every town there
+    double north_of = -90;
+
+    /// An `Error` when there is none, so that no row goes out of date unnoticed.
+    std::vector<GeoTown*> Select(std::vector<GeoTown>& towns) const;
+};
+
+/// From "cities15000.txt", "countryInfo.txt" and "admin1Codes.txt" in `folder`, with the names
+/// corrected.
 std::vector<GeoTown> ReadGeoNames(const std::string& folder);
 
 /// To the second, as both town files write them: "48N2354 9E5929".

@@ -19,14 +19,6 @@ namespace {
 /// Each is a region of its own, listed by state.
 const std::set<std::string> SplitCountries = {"BR", "IN", "US"};
 
-/// For names that nobody would look for, or would recognise once they are cut to fit the list.
-const std::map<std::string, std::string> ListedNames = {
-    {"Bonaire, Saint Eustatius and Saba", "Bonaire"},
-    {"Democratic Republic of the Congo", "Congo-Kinshasa"},
-    {"NCT", "Delhi"},
-    {"Republic of the Congo", "Congo-Brazzaville"},
-};
-
 /// One entry of a region's list: a country, or a state.
 struct Section {
     std::string key;
@@ -48,9 +40,7 @@ Atlas Arrange(std::vector<GeoTown> towns) {
     Atlas atlas;
     for (GeoTown& town : towns) {
         const bool by_state = SplitCountries.contains(town.country_code);
-        std::string name = by_state ? town.province : town.country;
-        if (ListedNames.contains(name)) name = ListedNames.at(name);
-
+        const std::string& name = by_state ? town.province : town.country;
         Section& section = atlas[by_state ? town.country : town.continent][name];
         section.key = by_state ? town.province_code : town.country_code;
         section.towns.push_back(std::move(town));
@@ -85,7 +75,7 @@ std::vector<std::string> SectionLines(const Section& section) {
     std::map<std::string, std::string> rule_names;
     std::map<std::string, int> shown;
     for (const GeoTown& town : section.towns) {
-        const std::string zone = CurrentZoneName(town);
+        const std::string& zone = town.zone;
         std::string& rule_name = rule_names[zone];
         if (rule_name.empty()) {
             rule_name = fmt::format("TIME{}", rule_names.size());
@@ -131,7 +121,9 @@ std::string DataFile(const Atlas& atlas) {
 }
 
 void MakeAtlas(const std::string& geonames_folder, const std::string& data_folder) {
-    const Atlas atlas = Arrange(ReadGeoNames(geonames_folder));
+    std::vector<GeoTown> towns = ReadGeoNames(geonames_folder);
+    CorrectZones(towns);
+    const Atlas atlas = Arrange(std::move(towns));
     ReplaceFile(fmt::format("{}/{}", data_folder, AtlasDataFile), DataFile(atlas));
     ReplaceFile(fmt::format("{}/{}", data_folder, AtlasIndexFile), IndexFile(atlas));
 }

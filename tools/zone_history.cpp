@@ -15,29 +15,54 @@ namespace {
 
 using Moment = cctz::time_point<cctz::seconds>;
 
-struct ZoneSplit {
-    std::string_view province_code;
+struct ZoneCorrection {
+    TownSet towns;
     std::string_view zone;
-    std::string_view only_town = {}; // when the rest of the province stayed
 };
 
-constexpr ZoneSplit ZoneSplits[] = {
-    {"CL.02", "America/Coyhaique"},
-    {"CL.10", "America/Punta_Arenas"},
-    {"CY.01", "Asia/Famagusta", "Famagusta"},
-    {"CY.02", "Asia/Famagusta", "Kyrenia"},
-    {"KZ.06", "Asia/Atyrau"},
-    {"KZ.13", "Asia/Qostanay"},
-    {"MX.06", "America/Ciudad_Juarez", "Ciudad Juarez"},
-    {"RU.03", "Asia/Barnaul"},
-    {"RU.04", "Asia/Barnaul"},
-    {"RU.07", "Europe/Astrakhan"},
-    {"RU.33", "Europe/Kirov"},
-    {"RU.67", "Europe/Saratov"},
-    {"RU.75", "Asia/Tomsk"},
-    {"RU.81", "Europe/Ulyanovsk"},
-    {"RU.93", "Asia/Chita"},
+// clang-format off
+constexpr ZoneCorrection ZoneCorrections[] = {
+    // tzdata has split these zones off since GeoNames assigned its own.
+    {{"CL.02"},                  "America/Coyhaique"},
+    {{"CL.10"},                  "America/Punta_Arenas"},
+    {{"CY.01", "Famagusta"},     "Asia/Famagusta"},
+    {{"CY.02", "Kyrenia"},       "Asia/Famagusta"},
+    {{"KZ.06"},                  "Asia/Atyrau"},
+    {{"KZ.13"},                  "Asia/Qostanay"},
+    {{"MX.06", "Ciudad Juarez"}, "America/Ciudad_Juarez"},
+    {{"RU.03"},                  "Asia/Barnaul"},
+    {{"RU.04"},                  "Asia/Barnaul"},
+    {{"RU.07"},                  "Europe/Astrakhan"},
+    {{"RU.33"},                  "Europe/Kirov"},
+    {{"RU.67"},                  "Europe/Saratov"},
+    {{"RU.75"},                  "Asia/Tomsk"},
+    {{"RU.81"},                  "Europe/Ulyanovsk"},
+    {{"RU.93"},                  "Asia/Chita"},
+
+    // Mexico's towns along the border change their clocks with the United States.
+    {{"MX.07", "Allende"},              "America/Matamoros"},
+    {{"MX.07", "Nava"},                 "America/Matamoros"},
+    {{"MX.28", "Ciudad Miguel Aleman"}, "America/Matamoros"},
+    {{"MX.28", "Rio Bravo"},            "America/Matamoros"},
+    {{"MX.28", "Valle Hermoso"},        "America/Matamoros"},
+
+    // GeoNames gives these the zone of a neighbour.
+    {{"BR.16", "Conceicao do Araguaia"}, "America/Belem"}, // in Para, not in Tocantins
+    {{"CN.13"},               "Asia/Urumqi"},      // one clock for all Xinjiang, the local one
+    {{"CN.14"},               "Asia/Shanghai"},    // Tibet keeps Beijing time
+    {{"CN.30"},               "Asia/Shanghai"},    // and so does all Guangdong
+    {{"EH", "Laayoune"},      "Africa/El_Aaiun"},  // the zone's own main city
+    {{"KZ", "Baykonyr"},      "Asia/Qyzylorda"},   // an enclave in that province
+    {{"KZ", "Kyzyl-Orda"},    "Asia/Qyzylorda"},   // the zone's own main city
+    {{"MN", "Altai"},         "Asia/Ulaanbaatar"}, // Hovd's time ends west of Govi-Altai
+    {{"MN", "Uliastay"},      "Asia/Ulaanbaatar"}, // and west of Zavkhan
+    {{"PT", "Moncao"},        "Europe/Lisbon"},    // on the Portuguese bank of the Minho
+    {{"RU", "Mayma"},         "Asia/Barnaul"},     // in the Altai Republic
+    {{"UZ", "Quvasoy"},       "Asia/Tashkent"},    // on the Uzbek side of the border
+    {{"UZ.15"},               "Asia/Tashkent"},    // Jizzax is a province of the east
+    {{.area = "VN", .north_of = 17}, "Asia/Bangkok"}, // an hour behind the south until 1975
 };
+// clang-format on
 
 std::string ZoneWord(int minutes) {
     return fmt::format("{}{}{:02}", std::abs(minutes) / 60, minutes < 0 ? 'W' : 'E',
@@ -81,14 +106,14 @@ cctz::civil_day FirstNoonAfter(const cctz::time_zone::civil_transition& change) 
 
 } // namespace
 
-std::string CurrentZoneName(const GeoTown& town) {
-    for (const ZoneSplit& split : ZoneSplits) {
-        if (split.province_code != town.province_code) continue;
-        if (!split.only_town.empty() && split.only_town != town.name) continue;
+void CorrectZones(std::vector<GeoTown>& towns) {
+    for (const ZoneCorrection& correction : ZoneCorrections) {
+        const std::vector<GeoTown*> selected = correction.towns.Select(towns);
+        // An older tzdata has not split the zone off yet.
         cctz::time_zone known;
-        if (cctz::load_time_zone(std::string(split.zone), &known)) return std::string(split.zone);
+        if (!cctz::load_time_zone(std::string(correction.zone), &known)) continue;
+        for (GeoTown* const town : selected) town->zone = correction.zone;
     }
-    return town.zone;
 }
 
 std::string ZoneRulesText(const std::string& zone_name, double longitude) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geonames.h"
 
@@ -9,8 +10,9 @@ namespace lumvaro {
 
 inline constexpr int LastRuleYear = 2050;
 
-/// The town's zone in today's tzdata, which has split some since GeoNames assigned them.
-std::string CurrentZoneName(const GeoTown& town);
+/// Moves the towns whose zone GeoNames has wrong, or tzdata has split since. A correction that
+/// matches no town is an `Error`.
+void CorrectZones(std::vector<GeoTown>& towns);
 
 /// A rules text that gives, for each day up to the end of `LastRuleYear`, the zone in force at
 /// local noon. `longitude` is that of any town in the zone. An unknown zone is an `Error`.

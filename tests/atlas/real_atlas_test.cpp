@@ -11,7 +11,11 @@
 #include "core/packed.h"
 #include "core/text.h"
 #include "core/words.h"
+#include "platform/system/files.h"
 #include "platform/system/text_reader.h"
+#include "support/child_process.h"
+#include "support/http_client.h"
+#include "support/temp_folder.h"
 
 namespace lumvaro {
 namespace {
@@ -45,16 +49,70 @@ TEST(RealAtlas, HoldsEveryTownInListsThatCanBeToldApart) {
         }
         town_count += atlas.Towns().size();
     });
-    EXPECT_EQ(town_count, ReadTextLines(GEONAMES_FOLDER "cities15000.txt").size());
+    // All but the false Zhongshan.
+    EXPECT_EQ(town_count, ReadTextLines(GEONAMES_FOLDER "cities15000.txt").size() - 1);
+}
+
+TEST(RealAtlas, ListsPlacesUnderTheNamesThatPeopleLookFor) {
+    std::vector<std::string> places;
+    ForEachCountry([&](const T_Towns& atlas, const Country& country) {
+        for (std::string_view line : atlas.Towns()) {
+            places.push_back(country.name + ": " + std::string(ExtractWord(1, line, "@")));
+        }
+    });
+    for (const std::string_view start :
+         {"China: Urumqi ", "Turkey: Uskudar ", "Sweden: Malmo ", "Puerto Rico: Mayaguez ",
+          "Vietnam: Dinh Van ", "Mongolia: Zuunmod ", "Germany: Cologne ", "Italy: Milan ",
+          "Sweden: Gothenburg ", "Ukraine: Kyiv ", "China: Xuzhou ", "Japan: Osaka ",
+          "Eswatini: Mbabane ", "North Macedonia: Skopje ", "China: Zhongshan",
+          "China: Zhongshan 22N31"}) {
+        EXPECT_EQ(std::ranges::count_if(
+                      places, [&](const auto& place) { return place.starts_with(start); }),
+                  1)
+            << start;
+    }
+    EXPECT_THAT(Between(ReadFile(DATA_FOLDER "towns.ndx"), "[Asia]", "["),
+                testing::HasSubstr("East Timor@"));
+}
+
+TEST(RealAtlas, IsNotMadeWhenACorrectionMatchesNoTown) {
+    for (const std::string town : {"Moncao", "Milano"}) {
+        const TempFolder folder;
+        for (const std::string table : {"countryInfo.txt", "admin1Codes.txt"}) {
+            folder.Write(table, ReadFile(GEONAMES_FOLDER + table));
+        }
+        std::string others;
+        for (const std::string& line : ReadTextLines(GEONAMES_FOLDER "cities15000.txt")) {
+            if (!Contains(line, "\t" + town + "\t")) others += line + "\n";
+        }
+        folder.Write("cities15000.txt", others);
+        ChildProcess tool({BIN_FOLDER "make-atlas", ".", "."}, folder.Path());
+        EXPECT_EQ(tool.Finish(), 1);
+        EXPECT_THAT(tool.Output(), testing::HasSubstr(town));
+    }
 }
 
 TEST(RealAtlas, KnowsTheAwkwardZones) {
     const std::multimap<std::string, std::tuple<int, int, int, double>> cases = {
-        {"NL Amsterdam", {1928, 1, 15, 0.20}},      {"NL Amsterdam", {1928, 7, 28, 1.20}},
-        {"IE Dublin", {1916, 7, 1, 0.35}},          {"GB London", {1944, 6, 6, 2}},
-        {"NP Kathmandu", {1990, 1, 1, 5.45}},       {"DE Ulm", {1879, 3, 14, 0.3958}},
-        {"US.NY New York City", {2021, 3, 13, -5}}, {"US.NY New York City", {2021, 3, 14, -4}},
-        {"US.AK Juneau", {1860, 1, 1, 15.02}},      {"RU Barnaul", {2020, 1, 1, 7}},
+        {"NL Amsterdam", {1928, 1, 15, 0.20}},
+        {"NL Amsterdam", {1928, 7, 28, 1.20}},
+        {"IE Dublin", {1916, 7, 1, 0.35}},
+        {"GB London", {1944, 6, 6, 2}},
+        {"NP Kathmandu", {1990, 1, 1, 5.45}},
+        {"DE Ulm", {1879, 3, 14, 0.3958}},
+        {"US.NY New York City", {2021, 3, 13, -5}},
+        {"US.NY New York City", {2021, 3, 14, -4}},
+        {"US.AK Juneau", {1860, 1, 1, 15.02}},
+        {"RU Barnaul", {2020, 1, 1, 7}},
+        {"VN Hanoi", {1972, 6, 1, 7}},
+        {"VN Hue", {1972, 6, 1, 8}},
+        {"CN Zhanjiang", {1995, 6, 1, 8}},
+        {"CN Lhasa", {1995, 6, 1, 8}},
+        {"CN Kashgar", {1995, 6, 1, 6}},
+        {"PT Moncao", {1985, 1, 15, 0}},
+        {"MX Rio Bravo", {2024, 7, 1, -5}},
+        {"MN Uliastay", {2020, 1, 1, 8}},
+        {"KZ Baykonyr", {2020, 1, 1, 5}},
     };
     std::size_t found = 0;
     ForEachCountry([&](const T_Towns& atlas, const Country& country) {

@@ -44,6 +44,13 @@ TEST(Chart, HoldsWhatWasSelectedAndNoMore) {
     }
 }
 
+TEST(Chart, ReadsTheMinutesOfTheZoneAndThePlace) {
+    const TBirthRec delhi = {2000, 1, 1, 17.30, 5.30, 28.39, 77.1330};
+    EXPECT_NEAR(ChartOf(delhi).MomentUT, 1, CenturiesPerSecond) << "noon at Greenwich";
+    EXPECT_NEAR(BirthPlace(delhi).latitude, 28.65, 1e-9);
+    EXPECT_NEAR(BirthPlace(delhi).longitude, 77.225, 1e-9);
+}
+
 TEST(Chart, SpeedsKeepTheirSignAcrossZeroAndWhenRetrograde) {
     // Steps of 30 seconds over the equinox of 2000, so that one pair of passes straddles it.
     TChartRec chart = ChartOf({2000, 3, 20, 7.25});

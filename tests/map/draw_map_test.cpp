@@ -70,6 +70,21 @@ TEST(Picture, EveryLineOfBothKindsIsWithinAPixelOfTheReference) {
     }
 }
 
+TEST(Picture, HasItsTownsAndTellsTheMcFromTheIcByColour) {
+    const ReferenceRow sun = ReadReference("lines.tsv").front();
+    const Bitmap picture = PictureOf(sun.Birth(), true);
+    const auto badge_has = [&](double longitude, Color color) {
+        return HasColorNear(picture, {PixelOf(0, longitude).x, RoundToInt(0.03 * Height)}, color,
+                            6);
+    };
+    const double mc = sun["mc_longitude"];
+    EXPECT_TRUE(badge_has(mc, White) && !badge_has(mc, Aqua));
+    EXPECT_TRUE(badge_has(mc + 180, Aqua) && !badge_has(mc + 180, White));
+
+    EXPECT_EQ(picture.ColorAt(PixelOf(48.85, 2.35)), Red) << "Paris";
+    EXPECT_EQ(picture.ColorAt(PixelOf(-33.87, 151.21)), Blue) << "Sydney";
+}
+
 TEST(Picture, CoastsLieAtTheirCoordinates) {
     const TMapFile map = WorldMap();
     const Bitmap& picture = map.FPicture->Rendered(Width, Height);
@@ -136,6 +151,19 @@ TEST_F(Badges, EachBodyHasItsOwnSymbolAndStaysAboveTheBottom) {
     EXPECT_EQ(looks.size(), BodyCount);
     EXPECT_EQ(picture_.ColorAt({20, 298}), Blue);
     EXPECT_EQ(picture_.ColorAt({20, 299}), White);
+
+    const auto look_of = [](std::string_view text, const Font& font) {
+        Bitmap cell(30, 30, White);
+        Canvas(cell).TextOut({0, 0}, text, font, Black);
+        return cell.pixels;
+    };
+    const std::pair<TPointIndex, char32_t> symbols[] = {
+        {ptSun, U'☉'},     {ptMoon, U'☽'},   {ptMercury, U'☿'}, {ptVenus, U'♀'},   {ptMars, U'♂'},
+        {ptJupiter, U'♃'}, {ptSaturn, U'♄'}, {ptUranus, U'♅'},  {ptNeptune, U'♆'}, {ptPluto, U'♇'}};
+    for (const auto& [body, symbol] : symbols) {
+        const Font plain({"Symbol", "DejaVu Sans", {{'x', symbol}}}, 11, FontStyle::Regular);
+        EXPECT_TRUE(look_of(PointGlyphs[body], BadgeFont()) == look_of("x", plain)) << body;
+    }
 }
 
 } // namespace

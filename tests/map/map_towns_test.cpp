@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "map/fonts.h"
 #include "support/temp_folder.h"
 
@@ -58,29 +59,52 @@ TEST(MapTowns, OnlyAWidePictureGetsNamesAndTheyAvoidEachOther) {
                 FieldsAre(98, AllOf(Ge(38), Le(41)), Gt(125), Gt(57)));
 }
 
-TEST(MapTowns, NoNameOfTheRealListIsMovedCoveredOrCut) {
-    const Projection projection = {{0, 0, 3599, 1799}, WorldMapBounds};
-    std::vector<Rect> labels;
+constexpr Projection Widest = {{0, 0, 3599, 1799}, WorldMapBounds};
+
+std::ptrdiff_t InkedPixels(const MapTowns& towns) {
+    Bitmap picture(3600, 1800, White);
+    Canvas canvas(picture);
+    DrawMapTowns(canvas, Widest, towns);
+    return std::ssize(picture.pixels) - std::ranges::count(picture.pixels, picture.pixels.front());
+}
+
+TEST(MapTowns, TheRealListNamesTheGreatCitiesAndNoNameIsCoveredOrCut) {
+    // These alone may come near enough to an earlier name to be moved, or to touch its line.
+    const std::set<std::string> squeezed_in = {"Accra", "Kolkata", "Munich",
+                                               "Rio\xA0"
+                                               "de\xA0Janeiro"};
+    std::vector<std::pair<TTown, Rect>> labels;
     std::set<TTownKind> kinds;
     const auto list = LoadMapTowns(DATA_FOLDER "AtlasT.twn");
     for (const TTown& town : list->towns) {
         if (town.FKind == tnComment) continue;
         kinds.insert(town.FKind);
         const Font& font = town.FKind == tnCapital ? Arial<9>() : Arial<8, FontStyle::Italic>();
-        const Point at = {projection.Column(town.FLongitude), projection.Row(town.FLatitude)};
+        const Point at = {Widest.Column(town.FLongitude), Widest.Row(town.FLatitude)};
         EXPECT_LE(at.x + font.TextWidth(town.FName), 3600) << town.FName;
 
         const int width = std::max(font.TextWidth(town.FName), font.TextWidth("Yes it is") + 1);
         const Rect label = {at.x, at.y, at.x + width, at.y + font.TextHeight()};
-        const auto overlaps = [&](const Rect& other) {
-            return label.left < other.right && other.left < label.right &&
-                   label.top < other.bottom && other.top < label.bottom;
-        };
-        EXPECT_TRUE(std::ranges::none_of(labels, overlaps)) << town.FName;
-        labels.push_back(label);
+        for (const auto& [neighbour, other] : labels) {
+            const bool overlaps = label.left < other.right && other.left < label.right &&
+                                  label.top < other.bottom && other.top < label.bottom;
+            if (!overlaps) continue;
+            SCOPED_TRACE(town.FName + " beside " + neighbour.FName);
+            EXPECT_TRUE(squeezed_in.contains(town.FName));
+            EXPECT_EQ(InkedPixels({neighbour, town}),
+                      InkedPixels({neighbour}) + InkedPixels({town}));
+        }
+        labels.emplace_back(town, label);
     }
     EXPECT_EQ(kinds.size(), 3);
     EXPECT_GT(labels.size(), 300);
+
+    std::set<std::string> names;
+    for (const TTown& town : list->towns) names.insert(DelChar(town.FName, '\xA0'));
+    EXPECT_THAT(names,
+                IsSupersetOf({"Istanbul", "Lagos", "RiodeJaneiro", "SaoPaulo", "Kolkata", "Dhaka",
+                              "Toronto", "SanFrancisco", "Vienna", "Canberra", "Sydney", "Kyiv"}));
+    EXPECT_THAT(names, Each(Not(AnyOf("Monaco", "Gibraltar", "Grytviken"))));
 }
 
 } // namespace
