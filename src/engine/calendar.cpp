@@ -100,4 +100,8 @@ Instant ApplyDeltaT(Instant instant) {
     return DeltaTMode == 0 ? instant : instant + DeltaTCenturies(instant);
 }
 
+Instant RemoveDeltaT(Instant ephemeris_time) {
+    return DeltaTMode == 0 ? ephemeris_time : ephemeris_time - DeltaTCenturies(ephemeris_time);
+}
+
 } // namespace lumvaro

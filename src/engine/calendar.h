@@ -48,4 +48,7 @@ double DeltaTCenturies(Instant instant);
 /// `instant` in ephemeris time, or unchanged while `DeltaTMode` is 0.
 Instant ApplyDeltaT(Instant instant);
 
+/// The way back to UT, to within a second in historical times.
+Instant RemoveDeltaT(Instant ephemeris_time);
+
 } // namespace lumvaro

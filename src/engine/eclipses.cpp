@@ -102,9 +102,9 @@ bool IsSeenAnywhere(Instant new_moon) {
 /// `direction` is -1 for the past and 1 for the future.
 NewMoon FindEclipse(Instant instant, const Place& place, int direction) {
     const int reach = EclipseSearchMode == emAtPlace ? 5000 : 200;
-    // Each search starts with the nearest new moon on the other side, as the count is approximate.
-    for (int offset = direction < 0 ? 0 : -1; std::abs(offset) <= reach; offset += direction) {
-        const Instant candidate = NewMoonTime(offset, instant);
+    // The count drifts by a lunation in 4400 years, so each search starts well on the other side.
+    for (int offset = direction < 0 ? 2 : -3; std::abs(offset) <= reach; offset += direction) {
+        const Instant candidate = RemoveDeltaT(NewMoonTime(offset, instant));
         if (!IsSolarEclipse(candidate, place)) continue;
         const Instant exact = RefineNewMoon(candidate);
         if ((exact - instant) * direction >= 0) return NewMoonAt(exact);

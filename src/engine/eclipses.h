@@ -6,7 +6,7 @@
 
 namespace lumvaro {
 
-/// Whether `new_moon`, from `NewMoonTime`, counts as an eclipse. Only `emAtPlace` needs `place`.
+/// Whether `new_moon`, in UT and good to minutes, is an eclipse. Only `emAtPlace` needs `place`.
 bool IsSolarEclipse(Instant new_moon, const Place& place);
 
 /// Both members of a side are `NoValue` when there is none within the search's reach: 5000

@@ -5,7 +5,8 @@
 namespace lumvaro {
 
 /// Within minutes, the first new moon after `instant`, or the one `offset` lunations from that
-/// (Meeus, Astronomical Formulae for Calculators). Far from 1900 the count can be off.
+/// (Meeus, Astronomical Formulae for Calculators). It is in ephemeris time, and far from 1900
+/// the count can be off.
 Instant NewMoonTime(int offset, Instant instant);
 
 /// The instant in UT, near `estimate`, when the Moon's longitude passes the Sun's.

@@ -43,6 +43,39 @@ TEST(Eclipses, AreFoundFromBothSidesInBothHemispheres) {
     }
 }
 
+TEST(Eclipses, AreFoundFarFromThePresentWithAndWithoutDeltaT) {
+    using Date = std::tuple<int, int, int>;
+    const auto noon = [](const Date& date) {
+        return DateToCenturies(get<0>(date), get<1>(date), get<2>(date), 12);
+    };
+    // A birth, and the eclipses before and after it.
+    const std::tuple<Date, Date, Date> cases[] = {
+        {{100, 6, 1}, {100, 2, 27}, {100, 8, 23}},
+        {{-300, 6, 1}, {-300, 1, 29}, {-300, 7, 26}},
+    };
+    for (const bool with_delta_t : {true, false}) {
+        const ScopedSetting mode(DeltaTMode, with_delta_t);
+        for (const auto& [birth, before, after] : cases) {
+            SCOPED_TRACE(testing::Message() << get<0>(birth) << " in mode " << with_delta_t);
+            const auto [prenatal, postnatal] = FindPrenatalPostnatalEclipses(noon(birth), {});
+            EXPECT_NEAR(prenatal.instant, noon(before), CenturiesPerDay);
+            EXPECT_NEAR(postnatal.instant, noon(after), CenturiesPerDay);
+        }
+    }
+    // Here the count of lunations is off by more than one.
+    for (const int year : {-4000, 8000}) {
+        const Instant eclipse =
+            FindPrenatalPostnatalEclipses(noon({year, 1, 1}), {}).postnatal.instant;
+        ASSERT_TRUE(Known(eclipse)) << year;
+        EXPECT_EQ(FindPrenatalPostnatalEclipses(eclipse - CenturiesPerDay, {}).postnatal.instant,
+                  eclipse)
+            << year;
+        EXPECT_EQ(FindPrenatalPostnatalEclipses(eclipse + CenturiesPerDay, {}).prenatal.instant,
+                  eclipse)
+            << year;
+    }
+}
+
 TEST(Eclipses, TheSettingsChooseWhichCount) {
     const auto next_after_2022 = [](const Place& place = {}) {
         return DayOf(
