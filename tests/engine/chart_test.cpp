@@ -33,6 +33,7 @@ TEST(Chart, HoldsWhatWasSelectedAndNoMore) {
     EXPECT_NEAR(chart.Dist[ptSun], 0.9833, 0.0001);
     EXPECT_NEAR(chart.Lon[ptSun] - chart.SidLon[ptSun], 23.44, 0.01);
     EXPECT_EQ(chart.DracLon[ptNode], 0);
+    EXPECT_NEAR(chart.DracLon[ptSun], 301, 1.5) << "the Sun is at 285 degrees, the node at 344";
     EXPECT_EQ(chart.HelioLon[ptLastCusp], 330);
     EXPECT_LT(ArcDistance(chart.HelioLon[ptNode] - chart.HelioLon[ptJupiter]), 30) << "barycentre";
     for (const auto& [kind, point] : {std::pair(vkHelioLon, ptFirstCusp),
@@ -42,6 +43,13 @@ TEST(Chart, HoldsWhatWasSelectedAndNoMore) {
                                       {TValueKind{11}, ptSun}}) {
         EXPECT_EQ(ChartValue(chart, kind, point), NoValue) << kind;
     }
+}
+
+TEST(Chart, HoldsTheEastPointAndTheVertexInTheirRows) {
+    // By hand, from a sidereal time of 323.47 degrees.
+    const TChartRec chart = ChartOf(NewYork, PointRange(ptEastPoint, ptVertex));
+    EXPECT_NEAR(chart.Lon[ptEastPoint], 55.80, 0.05);
+    EXPECT_NEAR(chart.Lon[ptVertex], 218.57, 0.05);
 }
 
 TEST(Chart, ReadsTheMinutesOfTheZoneAndThePlace) {
@@ -107,6 +115,8 @@ TEST(Chart, LunarPointsAndTheirSettings) {
     EXPECT_NEAR(plain.Lon[ptPerigee], 83.35, 0.02);
     EXPECT_NEAR(plain.Lon[ptPrenatalEclipse], 138.353, 0.01);
     EXPECT_NEAR(plain.Lon[ptPostnatalEclipse], 316.03, 0.02);
+    EXPECT_NEAR(plain.PrenatalEclipseUT, DateToCenturies(1999, 8, 11, 11.14), CenturiesPerHour);
+    EXPECT_NEAR(plain.PostnatalEclipseUT, DateToCenturies(2000, 2, 5, 13.05), CenturiesPerHour);
     EXPECT_NEAR(plain.Lon[ptPrenatalLunation], 255.37, 0.02);
     EXPECT_GT(plain.Lat[ptMoon] - plain.TopoMoonLat, 0.3);
 

@@ -32,9 +32,11 @@ TEST(Mundane, TheBodyLiesOnTheHouseCircleOfItsPosition) {
 TEST(Phases, AtKnownConfigurations) {
     const std::tuple<TBirthRec, TPointIndex, double> cases[] = {
         {{2000, 1, 21, 4.40}, ptMoon, 180}, // full moon
+        {{2000, 1, 14, 13.34}, ptMoon, 90}, // first quarter
         {{2004, 6, 8, 8.20}, ptVenus, 0},   // transit
         {{2003, 8, 28, 18}, ptMars, 0},     // opposition
         {{2004, 9, 15, 13}, ptMars, 180},   // conjunction
+        {{2003, 12, 30, 12}, ptMars, 90},   // eastern quadrature
         {{2004, 8, 17, 19}, ptVenus, 90},   // greatest western elongation
     };
     for (const auto& [birth, body, phase] : cases) {

@@ -77,6 +77,7 @@ TEST(Positions, KeplerOrbitsTakeOverForUranusAndNeptuneBefore1600) {
         };
         const double jump = ArcDistance(at(-3).longitude - at(-3 - 1e-12).longitude);
         EXPECT_EQ(jump > 1e-5, body == ptUranus || body == ptNeptune) << body;
+        EXPECT_LT(jump, 0.1) << body;
     }
     // The two theories are independent, so where both hold they check each other.
     for (int year = 1700; year <= 2000; year += 20) {
