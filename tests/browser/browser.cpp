@@ -12,7 +12,9 @@ namespace lumvaro {
 using nlohmann::json;
 
 Browser::Browser(bool page_scripts)
-    : driver_({"env", "TMPDIR=" + folder_.Path(), "chromedriver", "--port=0"}, folder_.Path()),
+    : driver_({"env", "TMPDIR=" + folder_.Path(), "chromedriver",
+               "--port=" + std::to_string(reserved_.Number())},
+              folder_.Path()),
       port_(std::stoi(driver_.AwaitOutput("successfully on port "))) {
     json options = {{"args",
                      {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",

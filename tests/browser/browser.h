@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "browser/reserved_port.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +43,7 @@ private:
     std::string Find(const std::string& xpath);
 
     TempFolder folder_;
+    ReservedPort reserved_;
     ChildProcess driver_;
     int port_;
     std::string session_ = "/session";
